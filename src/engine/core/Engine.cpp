@@ -1,0 +1,277 @@
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Templates.hpp"
+#include "engine/time/Scheduler.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/time/Timer.hpp"
+#include "engine/time/Tween.hpp"
+
+namespace engine {
+namespace {
+
+struct Hook {
+    Engine::HookId id;
+    FramePhase phase;
+    int order;
+    std::function<void()> fn;
+};
+
+struct EngineState {
+    std::vector<Hook> hooks;
+    Engine::HookId nextHook = 1;
+    std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<GameObject>> destroyObjects;
+    std::vector<Ref<Component>> destroyComponents;
+    bool inFrame = false;
+};
+
+EngineState& E() {
+    static EngineState state;
+    return state;
+}
+
+// Runs a hook of a component; an exception is logged with the component's type and object name.
+template <class F>
+void Guarded(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string(hook) + " of " + typeid(c).name() + " on '" + c.gameObject().name() +
+                            "' threw: " + e.what());
+    } catch (...) {
+        Debug::LogException(std::string(hook) + " on '" + c.gameObject().name() + "' threw");
+    }
+}
+
+void RunHooks(FramePhase phase) {
+    // Copy the ids first: a hook may add or remove hooks.
+    std::vector<Engine::HookId> ids;
+    for (auto& h : E().hooks)
+        if (h.phase == phase) ids.push_back(h.id);
+    for (auto id : ids) {
+        auto it = std::find_if(E().hooks.begin(), E().hooks.end(), [&](const Hook& h) { return h.id == id; });
+        if (it == E().hooks.end()) continue;
+        auto fn = it->fn;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Debug::LogException(std::string("frame hook threw: ") + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+struct Engine::Internal {
+static void StartPass() {
+    while (!E().startQueue.empty()) {
+        std::vector<Ref<Component>> queue;
+        queue.swap(E().startQueue);
+        for (auto& ref : queue) {
+            Component* c = ref.get();
+            if (c == nullptr) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            Guarded(*c, "Start", [&] { c->Start(); });
+        }
+    }
+}
+
+static void Visit(GameObject& o, bool late) {
+    if (!o.activeInHierarchy()) return;
+    const auto& comps = o.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i];
+        if (!c->started_ || !c->enabled()) continue;
+        if (late) {
+            Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+        } else {
+            Guarded(*c, "Update", [&] { c->Update(); });
+        }
+        if (!o.activeInHierarchy()) return;
+    }
+    const auto children = o.children();
+    for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], late);
+}
+
+static void UpdatePass(bool late) {
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()}) {
+        const auto roots = scene->rootObjects();
+        for (std::size_t i = 0; i < roots.size(); ++i) Visit(*roots[i], late);
+    }
+}
+
+// Delivers OnDisable and stops owned work across a subtree that is about to be freed.
+static void Teardown(GameObject& o) {
+    const auto comps = o.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i];
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
+        }
+        Engine::OnDeactivated(*c);
+    }
+    const auto children = o.children();
+    for (std::size_t i = 0; i < children.size(); ++i) Teardown(*children[i]);
+}
+
+static void DeliverOnDestroy(GameObject& o) {
+    const auto comps = o.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i];
+        if (c->awoken_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+    const auto children = o.children();
+    for (std::size_t i = 0; i < children.size(); ++i) DeliverOnDestroy(*children[i]);
+}
+
+static void MarkPending(GameObject& o) {
+    o.pendingDestroy_ = true;
+    for (GameObject* child : o.children()) MarkPending(*child);
+}
+
+};
+
+void Engine::Step(float realDelta) {
+    E().inFrame = true;
+    Time::Advance(realDelta);
+    RunHooks(FramePhase::Input);
+    SceneManager::ProcessLoads();
+    Internal::StartPass();
+    Internal::UpdatePass(false);
+    Scheduler::RunRoutinePass();
+    Invoker::RunPass();
+    Timer::Tick();
+    Tween::Tick();
+    Internal::UpdatePass(true);
+    RunHooks(FramePhase::UI);
+    RunHooks(FramePhase::Render);
+    RunHooks(FramePhase::PostRender);
+    Scheduler::RunEndOfFramePass();
+    FlushDestroys();
+    E().inFrame = false;
+}
+
+std::uint64_t Engine::frameCount() { return Time::frameCount(); }
+bool Engine::inFrame() { return E().inFrame; }
+
+Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
+    Hook h{E().nextHook++, phase, order, std::move(hook)};
+    auto& hooks = E().hooks;
+    auto pos = std::upper_bound(hooks.begin(), hooks.end(), h, [](const Hook& a, const Hook& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    const HookId id = h.id;
+    hooks.insert(pos, std::move(h));
+    return id;
+}
+
+void Engine::RemoveHook(HookId id) {
+    std::erase_if(E().hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::QueueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    E().startQueue.emplace_back(&c);
+}
+
+void Engine::QueueDestroy(GameObject& o) {
+    if (o.pendingDestroy_) return;
+    Internal::MarkPending(o);
+    E().destroyObjects.emplace_back(&o);
+}
+
+void Engine::QueueDestroy(Component& c) {
+    if (c.pendingDestroy_) return;
+    c.pendingDestroy_ = true;
+    E().destroyComponents.emplace_back(&c);
+}
+
+void Engine::OnDeactivated(Component& c) {
+    if (c.routineCount > 0) Scheduler::StopOwnedBy(c);
+    if (c.invokeCount > 0) Invoker::Cancel(c, {});
+}
+
+void Engine::FreeNow(GameObject& o) {
+    Ref<GameObject> ref(&o);
+    Internal::MarkPending(o);
+    Internal::Teardown(o);
+    if (!ref) return;
+    Internal::DeliverOnDestroy(o);
+    if (!ref) return;
+    std::unique_ptr<GameObject> owned;
+    if (o.parent_) {
+        owned = o.parent_->DetachChild(&o);
+    } else if (o.scene_) {
+        owned = o.scene_->RemoveRoot(&o);
+    }
+    owned.reset();
+}
+
+void Engine::FreeNow(Component& c) {
+    Ref<Component> ref(&c);
+    c.pendingDestroy_ = true;
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    OnDeactivated(c);
+    if (c.awoken_ && !c.destroyed_) {
+        c.destroyed_ = true;
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+    if (!ref) return;
+    GameObject& o = c.gameObject();
+    auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != o.components_.end()) o.components_.erase(it);
+}
+
+void Engine::FlushDestroys() {
+    // Destroy hooks may queue more destroys; keep flushing until both queues are empty.
+    while (!E().destroyComponents.empty() || !E().destroyObjects.empty()) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(E().destroyComponents);
+        for (auto& r : comps)
+            if (Component* c = r.get()) FreeNow(*c);
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(E().destroyObjects);
+        for (auto& r : objects)
+            if (GameObject* o = r.get()) FreeNow(*o);
+    }
+}
+
+void Engine::Reset() {
+    SceneManager::Reset();
+    Scheduler::Reset();
+    Invoker::Reset();
+    Timer::CancelAll();
+    Tween::CancelAll();
+    E().startQueue.clear();
+    E().destroyObjects.clear();
+    E().destroyComponents.clear();
+    E().inFrame = false;
+    Time::Reset();
+    Application::ResetQuit();
+}
+
+void Engine::ResetAll() {
+    Reset();
+    E().hooks.clear();
+    Templates::Clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// One-shot (or looping) delays with a completion callback.
+//
+// A registered timer accumulates game time (or real time with useRealTime) from the frame after it
+// was registered; when the accumulated time reaches its duration it calls onComplete (looping
+// timers then start over). onUpdate, when given, receives the seconds elapsed every frame it ticks.
+// A timer bound to an owner is cancelled silently once the owner is destroyed. Cancelling from inside
+// the timer's own callback is allowed. Timers tick in registration order.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Object.hpp"
+
+namespace engine {
+
+class GameObject;
+
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    explicit TimerHandle(std::uint64_t id) : id_(id) {}
+    std::uint64_t id() const { return id_; }
+    bool valid() const { return id_ != 0; }
+    bool operator==(const TimerHandle&) const = default;
+
+private:
+    std::uint64_t id_ = 0;
+};
+
+class Timer {
+public:
+    static TimerHandle Register(float duration, std::function<void()> onComplete,
+                                std::function<void(float)> onUpdate = nullptr, bool isLooped = false,
+                                bool useRealTime = false, GameObject* owner = nullptr);
+    // No-op for empty, finished or already cancelled handles.
+    static void Cancel(TimerHandle& handle);
+    static void Cancel(const TimerHandle& handle);
+    static void Pause(const TimerHandle& handle);
+    static void Resume(const TimerHandle& handle);
+    // True while the timer is pending (not completed, not cancelled).
+    static bool IsPending(const TimerHandle& handle);
+    static float TimeRemaining(const TimerHandle& handle);
+    static void CancelAll();
+    static std::size_t PendingCount();
+
+    // Frame-loop entry.
+    static void Tick();
+};
+
+}  // namespace engine
