@@ -1,0 +1,70 @@
+#pragma once
+// A player of one clip at a time, with a volume and a loop flag.
+//
+// States: stopped, playing, paused. isPlaying() is true only while playing and not paused; a clip that
+// does not loop stops by itself at its end. Play() restarts the clip from its start, except on a
+// paused source, where it resumes from the paused position like UnPause(). Pause() and UnPause() do
+// nothing on a source in another state.
+//
+// volume: 0..1 (clamped), applied at once, also while playing. loop: read by Play(); changing it
+// while playing takes effect at the next Play(). Setting another clip stops the source.
+//
+// A source borrows its device; the device must exist when the source is made, may be destroyed
+// first (the source then keeps its states on the clock alone). Main thread only.
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class AudioClip;
+class AudioDevice;
+
+class AudioSource {
+public:
+    explicit AudioSource(AudioDevice& device);
+    ~AudioSource();
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+
+    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    void SetClip(std::shared_ptr<AudioClip> clip);
+    float volume() const { return volume_; }
+    void SetVolume(float volume);
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+
+    void Play();
+    void Pause();
+    void UnPause();
+    void Stop();
+
+    bool isPlaying() const;
+    bool isPaused() const { return state_ == State::Paused; }
+    // Seconds into the clip (on the device clock); 0 when stopped.
+    float time() const;
+
+private:
+    friend class AudioDevice;
+    enum class State { Stopped, Playing, Paused };
+
+    void Refresh() const;  // notices a clip that has ended
+    void StartOutput();
+    void StopOutput();
+    void OnChannelLost();  // the device took the channel back (the clip had ended)
+    void OnDeviceGone();
+    double Elapsed() const;
+
+    AudioDevice* device_;
+    std::function<double()> clock_;
+    std::shared_ptr<AudioClip> clip_;
+    float volume_ = 1.0f;
+    bool loop_ = false;
+    mutable State state_ = State::Stopped;
+    mutable int channel_ = -1;
+    bool playingLoop_ = false;  // the loop flag of the running Play()
+    double startedAt_ = 0.0;    // clock time at which position 0 was (playing)
+    double pausedAt_ = 0.0;     // position when paused
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// A native message box: a modal window with a title, a text and an OK button.
+//
+// Show() presents it (on the desktop it blocks until the player closes it); `completed(shown)` is
+// raised by the next Poll, true when the box was shown, false when it could not be. Main thread only.
+
+#include <string_view>
+
+#include "engine/core/Event.hpp"
+
+namespace engine {
+
+enum class MessageBoxKind { Information, Warning, Error };
+
+class IMessageBox {
+public:
+    virtual ~IMessageBox() = default;
+    virtual void Show(std::string_view title, std::string_view message,
+                      MessageBoxKind kind = MessageBoxKind::Information) = 0;
+    virtual void Poll() = 0;
+
+    Event<bool> completed;
+};
+
+}  // namespace engine
