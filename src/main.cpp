@@ -1,28 +1,41 @@
 // The host: parses host options, sets up the engine and runs the frame loop.
 #include <charconv>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/time/Time.hpp"
+#include "engine/armature/demo/ArmatureDemo.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/platform/AppHost.hpp"
+#include "engine/render/RenderPipeline.hpp"
+#include "engine/render/demos/RenderDemo.hpp"
+#include "engine/storage/Files.hpp"
 
 namespace {
 
 struct HostOptions {
-    bool headless = false;
-    long frames = -1;  // -1: until quit
+    engine::HostConfig host;
     std::string dataDir;
+    std::string demo;
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: lanewar [--headless] [--frames N] [--data-dir DIR]\n"
+        "usage: lanewar [--headless] [--frames N] [--data-dir DIR] [--script FILE] [--demo NAME]\n"
+        "               [--width W] [--height H]\n"
         "  --headless      run without a window (software rendering, no display needed)\n"
         "  --frames N      stop after N frames\n"
-        "  --data-dir DIR  keep saved progress and caches in DIR");
+        "  --data-dir DIR  keep saved progress and caches in DIR\n"
+        "  --script FILE   play the input and screenshot commands of FILE (see docs/script-format.md);\n"
+        "                  headless without --frames, the run ends after the script's last command\n"
+        "  --demo NAME     show an engine demo scene instead of the game (NAME: render, armature)\n"
+        "  --width W, --height H  window or surface size in pixels (default 1280x720)");
+}
+
+bool ParseInt(std::string_view v, long& out, long min) {
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    return ec == std::errc() && p == v.data() + v.size() && out >= min;
 }
 
 bool ParseOptions(int argc, char** argv, HostOptions& out) {
@@ -34,15 +47,27 @@ bool ParseOptions(int argc, char** argv, HostOptions& out) {
             return true;
         };
         std::string_view v;
+        long n = 0;
         if (arg == "--headless") {
-            out.headless = true;
+            out.host.headless = true;
         } else if (arg == "--frames") {
-            if (!value(v)) return false;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.frames);
-            if (ec != std::errc() || p != v.data() + v.size() || out.frames < 0) return false;
+            if (!value(v) || !ParseInt(v, out.host.frames, 0)) return false;
         } else if (arg == "--data-dir") {
             if (!value(v)) return false;
             out.dataDir = std::string(v);
+        } else if (arg == "--script") {
+            if (!value(v)) return false;
+            out.host.scriptPath = std::string(v);
+        } else if (arg == "--demo") {
+            if (!value(v)) return false;
+            out.demo = std::string(v);
+            if (out.demo != "render" && out.demo != "armature") {
+                std::fprintf(stderr, "lanewar: unknown demo '%s'\n", out.demo.c_str());
+                return false;
+            }
+        } else if (arg == "--width" || arg == "--height") {
+            if (!value(v) || !ParseInt(v, n, 16) || n > 16384) return false;
+            (arg == "--width" ? out.host.width : out.host.height) = static_cast<int>(n);
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             std::exit(0);
@@ -62,11 +87,15 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
-    const float step = 1.0f / 60.0f;
-    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        engine::Engine::Step(step);
-        if (engine::Application::quitRequested()) break;
-    }
-    engine::Engine::Reset();
-    return 0;
+    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    options.host.title = "lanewar";
+    engine::RenderPipeline::Install();
+    return engine::AppHost::Run(options.host, [&] {
+        if (options.demo == "render") {
+            engine::RenderDemo::Register();
+            engine::SceneManager::LoadSceneImmediate(engine::RenderDemo::kSceneName);
+        } else if (options.demo == "armature") {
+            engine::BuildArmatureDemo();
+        }
+    });
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/PtrRange.hpp"
 #include "engine/time/AsyncOperation.hpp"
 

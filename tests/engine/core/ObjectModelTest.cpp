@@ -78,7 +78,8 @@ TEST(ObjectModel, LookupsByPathAndComponentSearch) {
     EXPECT_EQ(root.FindChild("Art"), nullptr) << "a direct look-up does not search deeper";
     EXPECT_EQ(root.FindDeepChild("Art"), &art);
     EXPECT_EQ(GameObject::Find("Root/Content"), &content);
-    EXPECT_EQ(GameObject::Find("Root/Content/Art"), nullptr) << "inactive objects are not found from the roots";
+    EXPECT_EQ(GameObject::Find("Root/Content/Art"), nullptr)
+        << "inactive objects are not found from the roots";
     EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
     EXPECT_NE(root.GetComponentInChildren<Probe>(true), nullptr);
     EXPECT_EQ(root.GetComponentsInChildren<Probe>(true).size(), 1u);
@@ -158,15 +159,17 @@ TEST(ObjectModel, UpdateRunsInHierarchyOrderAfterStart) {
     b.AddComponent<Probe>(j, "b");
     j.clear();
     host.Frame();
-    EXPECT_EQ(j, (Journal{"a.Start", "a1.Start", "b.Start", "a.Update", "a1.Update", "b.Update", "a.LateUpdate",
-                          "a1.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(j, (Journal{"a.Start", "a1.Start", "b.Start", "a.Update", "a1.Update", "b.Update",
+                          "a.LateUpdate", "a1.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST(ObjectModel, SendMessageCallsRegisteredActions) {
     TestHost host;
     struct Receiver : Component {
         int calls = 0;
-        Receiver() { RegisterAction("CloseEvent", [this] { ++calls; }); }
+        Receiver() {
+            RegisterAction("CloseEvent", [this] { ++calls; });
+        }
     };
     GameObject& o = GameObject::Create("o");
     auto& r = o.AddComponent<Receiver>();

@@ -13,7 +13,9 @@ namespace {
 
 struct Host : Component {};
 
-Host& MakeHost(const char* name = "host") { return GameObject::Create(name).AddComponent<Host>(); }
+Host& MakeHost(const char* name = "host") {
+    return GameObject::Create(name).AddComponent<Host>();
+}
 
 // Records the frame at each step.
 Routine Steps(std::vector<std::uint64_t>& frames, int count) {
@@ -80,18 +82,20 @@ TEST_P(RoutineWaits, ResumeFrame) {
         resumedAt = static_cast<int>(Time::frameCount() - start);
     };
     h.StartCoroutine(waiter(), c.name);
-    for (int i = 0; i < 50 && resumedAt < 0; ++i) host.Frame();
+    for (int i = 0; i < 50 && resumedAt < 0; ++i)
+        host.Frame();
     EXPECT_EQ(resumedAt, c.framesUntilResume);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RoutineWaits,
-    ::testing::Values(WaitCase{"zero", 0.0f, false, 1, 1}, WaitCase{"negative", -1.0f, false, 1, 1},
-                      WaitCase{"zeroReal", 0.0f, true, 1, 1}, WaitCase{"half", 0.5f, false, 1, 5},
-                      WaitCase{"halfAtDoubleSpeed", 0.5f, false, 2, 3},
-                      WaitCase{"pausedGameTime", 0.5f, false, 0, -1},
-                      WaitCase{"pausedRealTime", 0.5f, true, 0, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RoutineWaits,
+                         ::testing::Values(WaitCase{"zero", 0.0f, false, 1, 1},
+                                           WaitCase{"negative", -1.0f, false, 1, 1},
+                                           WaitCase{"zeroReal", 0.0f, true, 1, 1},
+                                           WaitCase{"half", 0.5f, false, 1, 5},
+                                           WaitCase{"halfAtDoubleSpeed", 0.5f, false, 2, 3},
+                                           WaitCase{"pausedGameTime", 0.5f, false, 0, -1},
+                                           WaitCase{"pausedRealTime", 0.5f, true, 0, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Routine, WaitUntilIsTestedFromTheNextFrame) {
     TestHost host;
@@ -162,7 +166,8 @@ TEST(Routine, CanStopItselfAndStartItsReplacement) {
     };
     current = h.StartCoroutine(make(0), "gen");
     host.Frames(4);
-    EXPECT_EQ(log, (std::vector<std::string>{"start 0", "start 1", "after stop 0", "start 2", "after stop 1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start 0", "start 1", "after stop 0", "start 2", "after stop 1"}));
     EXPECT_FALSE(current.running());
 }
 

@@ -24,10 +24,12 @@ TEST(Clocks, GameTimeStopsAtTimeScaleZeroWhileRealTimeGoesOn) {
 TEST(Random, FixedSeedReplaysTheSameSequence) {
     Random::InitState(42);
     std::vector<int> a;
-    for (int i = 0; i < 20; ++i) a.push_back(Random::Range(0, 1000));
+    for (int i = 0; i < 20; ++i)
+        a.push_back(Random::Range(0, 1000));
     Random::InitState(42);
     std::vector<int> b;
-    for (int i = 0; i < 20; ++i) b.push_back(Random::Range(0, 1000));
+    for (int i = 0; i < 20; ++i)
+        b.push_back(Random::Range(0, 1000));
     EXPECT_EQ(a, b);
 }
 
@@ -38,15 +40,16 @@ TEST(Random, RangesAtTheirBounds) {
         std::set<int> allowed;
     };
     const IntCase cases[] = {
-        {0, 2, {0, 1}},        // the upper bound is never returned
-        {5, 5, {5}},           // an empty range answers its minimum
-        {1, 0, {1}},           // reversed: (max, min]
+        {0, 2, {0, 1}},  // the upper bound is never returned
+        {5, 5, {5}},     // an empty range answers its minimum
+        {1, 0, {1}},     // reversed: (max, min]
         {10, 5, {6, 7, 8, 9, 10}},
         {-3, -1, {-3, -2}},
     };
     for (const auto& c : cases) {
         std::set<int> seen;
-        for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(c.min, c.max));
+        for (int i = 0; i < 2000; ++i)
+            seen.insert(Random::Range(c.min, c.max));
         EXPECT_EQ(seen, c.allowed) << c.min << ".." << c.max;
     }
     float lo = 1, hi = 0;
@@ -60,5 +63,6 @@ TEST(Random, RangesAtTheirBounds) {
     EXPECT_LT(lo, 0.4001f);
     EXPECT_GT(hi, 0.5999f);
     EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
-    for (int i = 0; i < 1000; ++i) EXPECT_LE(Random::InsideUnitSphere().Magnitude(), 1.0001f);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_LE(Random::InsideUnitSphere().Magnitude(), 1.0001f);
 }

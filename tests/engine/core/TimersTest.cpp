@@ -78,7 +78,8 @@ TEST(OneShotTimer, CompletesOnceInGameTimeAndCancels) {
     TestHost host(0.25f);
     int done = 0;
     std::vector<float> updates;
-    TimerHandle t = Timer::Register(1.0f, [&] { ++done; }, [&](float e) { updates.push_back(e); });
+    TimerHandle t = Timer::Register(
+        1.0f, [&] { ++done; }, [&](float e) { updates.push_back(e); });
     host.Frames(3);
     EXPECT_EQ(done, 0);
     host.Frame();
@@ -96,10 +97,12 @@ TEST(OneShotTimer, RealTimeRunsWhilePausedAndOwnerBindingCancels) {
     TestHost host(0.25f);
     host.SetTimeScale(0);
     int real = 0, game = 0, owned = 0;
-    Timer::Register(0.5f, [&] { ++real; }, nullptr, false, true);
+    Timer::Register(
+        0.5f, [&] { ++real; }, nullptr, false, true);
     Timer::Register(0.5f, [&] { ++game; });
     GameObject& owner = GameObject::Create("owner");
-    Timer::Register(0.5f, [&] { ++owned; }, nullptr, false, true, &owner);
+    Timer::Register(
+        0.5f, [&] { ++owned; }, nullptr, false, true, &owner);
     Destroy(&owner);
     host.Frames(3);
     EXPECT_EQ(real, 1);
@@ -111,16 +114,21 @@ TEST(OneShotTimer, LoopingTimerCancelledFromItsOwnCallback) {
     TestHost host(0.5f);
     int fired = 0;
     TimerHandle handle;
-    handle = Timer::Register(0.5f, [&] {
-        if (++fired == 3) Timer::Cancel(handle);
-    }, nullptr, true);
+    handle = Timer::Register(
+        0.5f,
+        [&] {
+            if (++fired == 3) Timer::Cancel(handle);
+        },
+        nullptr, true);
     host.Frames(10);
     EXPECT_EQ(fired, 3);
 }
 
 TEST(Easing, QuarticInOutCurve) {
-    const std::pair<float, float> table[] = {{0, 0}, {0.25f, 0.03125f}, {0.5f, 0.5f}, {0.75f, 0.96875f}, {1, 1}};
-    for (auto [t, v] : table) EXPECT_FLOAT_EQ(Evaluate(Ease::InOutQuart, t), v) << "t=" << t;
+    const std::pair<float, float> table[] = {
+        {0, 0}, {0.25f, 0.03125f}, {0.5f, 0.5f}, {0.75f, 0.96875f}, {1, 1}};
+    for (auto [t, v] : table)
+        EXPECT_FLOAT_EQ(Evaluate(Ease::InOutQuart, t), v) << "t=" << t;
 }
 
 TEST(Tweens, ValueAndMoveReachTheirEndsAndDieWithOwner) {
@@ -151,7 +159,9 @@ TEST(FrameLoop, PassesRunInTheDocumentedOrder) {
     TestHost host;
     struct Recorder : Component {
         std::vector<std::string>* log;
-        Recorder() { RegisterAction("Named", [this] { log->push_back("named timer"); }); }
+        Recorder() {
+            RegisterAction("Named", [this] { log->push_back("named timer"); });
+        }
         Routine Body() {
             co_await NextFrame();
             log->push_back("routine");
@@ -179,6 +189,7 @@ TEST(FrameLoop, PassesRunInTheDocumentedOrder) {
     host.Frame();
     Engine::RemoveHook(ui);
     Engine::RemoveHook(render);
-    EXPECT_EQ(log, (std::vector<std::string>{"update", "routine", "named timer", "one-shot timer", "tween",
-                                             "late update", "ui", "render", "end of frame routine", "destroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"update", "routine", "named timer", "one-shot timer", "tween",
+                                        "late update", "ui", "render", "end of frame routine", "destroy"}));
 }

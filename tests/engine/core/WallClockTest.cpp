@@ -11,8 +11,8 @@ TEST(DateTime, TextRoundTripAndCalendarFields) {
     EXPECT_EQ(t.AddSeconds(2).ToString(), "2024-03-01 00:00:00");
     EXPECT_EQ(DateTime::MinValue().ToString(), "0001-01-01 00:00:00");
     EXPECT_EQ(DateTime::Parse("0001-01-01 00:00:00"), DateTime::MinValue());
-    for (const char* bad : {"", "garbage", "2023-02-29 00:00:00", "2024-13-01 00:00:00", "2024-01-01 25:00:00",
-                            "2024-01-01 00:00:00x"})
+    for (const char* bad : {"", "garbage", "2023-02-29 00:00:00", "2024-13-01 00:00:00",
+                            "2024-01-01 25:00:00", "2024-01-01 00:00:00x"})
         EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
     EXPECT_DOUBLE_EQ(t.AddHours(-1.5).SecondsSince(t), -5400.0);
     EXPECT_EQ(DateTime::FromUnixSeconds(0).ToString(), "1970-01-01 00:00:00");

@@ -1,0 +1,81 @@
+#include "engine/platform/AppHost.hpp"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/ScriptPlayer.hpp"
+#include "engine/platform/SdlRenderDevice.hpp"
+#include "engine/time/Time.hpp"
+
+namespace engine {
+
+int AppHost::Run(const HostConfig& config, const std::function<void()>& setup) {
+    std::unique_ptr<SdlRenderDevice> device;
+    if (!config.headless) {
+        device = SdlRenderDevice::CreateWindow(config.title, config.width, config.height,
+                                               Application::targetFrameRate <= 0);
+        if (!device) Debug::LogWarning("no window could be opened; running headless");
+    }
+    const bool windowed = device != nullptr;
+    if (!device) device = SdlRenderDevice::CreateHeadless(config.width, config.height);
+    if (!device) return 1;
+    RenderDevice::SetCurrent(device.get());
+    Debug::Log("host: " + std::string(windowed ? "window" : "headless") + ", renderer " + device->rendererName() +
+               ", " + std::to_string(device->width()) + "x" + std::to_string(device->height()));
+
+    Input::Install();
+    Engine::HookId pump = 0;
+    if (windowed) pump = Engine::AddHook(FramePhase::Input, [d = device.get()] { d->PumpEvents(); }, -1200);
+
+    std::unique_ptr<ScriptPlayer> player;
+    if (!config.scriptPath.empty()) {
+        InputScript script;
+        std::string error;
+        if (!InputScript::Load(config.scriptPath, script, error)) {
+            Debug::LogError("script: " + error);
+            if (pump) Engine::RemoveHook(pump);
+            RenderDevice::SetCurrent(nullptr);
+            return 1;
+        }
+        player = std::make_unique<ScriptPlayer>(std::move(script));
+    }
+
+    if (setup) setup();
+    if (player) player->Start();
+
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (long frame = 0; config.frames < 0 || frame < config.frames; ++frame) {
+        const int rate = Application::targetFrameRate;
+        const float fixedStep = 1.0f / static_cast<float>(rate > 0 ? rate : 60);
+        float delta = fixedStep;
+        if (windowed) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            delta = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+            last = now;
+        }
+        Engine::Step(delta);
+        device->Present();
+        if (Application::quitRequested()) break;
+        if (!windowed && player && config.frames < 0 && player->finished()) break;
+        if (windowed) {
+            // Keep the target rate (or at most 60 frames a second when Present did not wait).
+            const double frameTime = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(freq);
+            const double wanted = rate > 0 ? 1.0 / rate : (1.0 / 60.0) * 0.95;
+            if (frameTime < wanted) SDL_Delay(static_cast<Uint32>((wanted - frameTime) * 1000.0));
+        }
+    }
+    const int failures = player ? player->failures() : 0;
+    player.reset();
+    if (pump) Engine::RemoveHook(pump);
+    Engine::Reset();
+    RenderDevice::SetCurrent(nullptr);
+    device.reset();
+    return failures > 0 ? 1 : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/platform/RenderDevice.hpp"
+
+namespace engine {
+namespace {
+RenderDevice* current = nullptr;
+std::uint64_t nextSerial = 1;
+}  // namespace
+
+RenderDevice::RenderDevice() : serial_(nextSerial++) {}
+RenderDevice::~RenderDevice() {
+    if (current == this) current = nullptr;
+}
+RenderDevice* RenderDevice::Current() { return current; }
+void RenderDevice::SetCurrent(RenderDevice* device) { current = device; }
+
+}  // namespace engine

@@ -1,0 +1,334 @@
+#include "engine/platform/SdlRenderDevice.hpp"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/SdlKeys.hpp"
+#include "engine/time/Time.hpp"
+
+namespace engine {
+
+static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DeviceVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+struct SdlRenderDevice::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    bool videoInit = false;
+    std::vector<SDL_Texture*> textures{nullptr};  // index = DeviceTexture; slot 0 unused
+    std::vector<DeviceTexture> freeSlots;
+    std::vector<std::uint32_t> convert;           // upload scratch
+    std::unordered_map<SDL_FingerID, int> fingers;  // platform finger -> small id
+    int nextFinger = 0;
+
+    SDL_Texture* Get(DeviceTexture t) const {
+        return (t > 0 && t < textures.size()) ? textures[t] : nullptr;
+    }
+
+    ~Impl() {
+        for (SDL_Texture* t : textures)
+            if (t) SDL_DestroyTexture(t);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderDevice::~SdlRenderDevice() = default;
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height) {
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!impl->surface) {
+        Debug::LogError(std::string("headless surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) {
+        Debug::LogError(std::string("software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string& title, int width, int height,
+                                                               bool vsync) {
+    auto impl = std::make_unique<Impl>();
+    // Touches are turned into pointer 0 by Input itself; no synthetic mouse events from SDL.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("video: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->videoInit = true;
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        Debug::LogError(std::string("window: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+    if (!impl->renderer) {
+        Debug::LogWarning(std::string("no hardware renderer (") + SDL_GetError() + "), using the software one");
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!impl->renderer) {
+        Debug::LogError(std::string("renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
+}
+
+bool SdlRenderDevice::isWindow() const { return impl_->window != nullptr; }
+
+void SdlRenderDevice::ToggleFullscreen() {
+    if (!impl_->window) return;
+    const bool full = isFullscreen();
+    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlRenderDevice::isFullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::string SdlRenderDevice::rendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "unknown";
+    return info.name ? info.name : "unknown";
+}
+
+int SdlRenderDevice::width() const {
+    int w = 0, h = 0;
+    if (impl_->surface) return impl_->surface->w;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::height() const {
+    int w = 0, h = 0;
+    if (impl_->surface) return impl_->surface->h;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return h;
+}
+
+float SdlRenderDevice::dpi() const {
+    if (!impl_->window) return 96.0f;
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) return 96.0f;
+    return ddpi;
+}
+
+DeviceTexture SdlRenderDevice::CreateTexture(int width, int height, bool renderTarget) {
+    SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width,
+                                       height);
+    if (!t) {
+        Debug::LogError("texture " + std::to_string(width) + "x" + std::to_string(height) + ": " + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    DeviceTexture id;
+    if (!impl_->freeSlots.empty()) {
+        id = impl_->freeSlots.back();
+        impl_->freeSlots.pop_back();
+        impl_->textures[id] = t;
+    } else {
+        id = static_cast<DeviceTexture>(impl_->textures.size());
+        impl_->textures.push_back(t);
+    }
+    return id;
+}
+
+void SdlRenderDevice::UpdateTexture(DeviceTexture texture, const std::uint32_t* pixels) {
+    SDL_Texture* t = impl_->Get(texture);
+    if (!t || !pixels) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    auto& c = impl_->convert;
+    c.resize(n);
+    for (std::size_t i = 0; i < n; ++i) c[i] = (pixels[i] >> 8) | (pixels[i] << 24);  // RGBA -> ARGB
+    SDL_UpdateTexture(t, nullptr, c.data(), w * 4);
+}
+
+void SdlRenderDevice::SetTextureFilter(DeviceTexture texture, FilterMode mode) {
+    if (SDL_Texture* t = impl_->Get(texture))
+        SDL_SetTextureScaleMode(t, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void SdlRenderDevice::DestroyTexture(DeviceTexture texture) {
+    SDL_Texture* t = impl_->Get(texture);
+    if (!t) return;
+    SDL_DestroyTexture(t);
+    impl_->textures[texture] = nullptr;
+    impl_->freeSlots.push_back(texture);
+}
+
+void SdlRenderDevice::SetTarget(DeviceTexture target) {
+    SDL_SetRenderTarget(impl_->renderer, target ? impl_->Get(target) : nullptr);
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+}
+
+void SdlRenderDevice::SetClip(const int* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{rect[0], rect[1], rect[2] > 0 ? rect[2] : 0, rect[3] > 0 ? rect[3] : 0};
+    if (r.w == 0 || r.h == 0) {
+        // SDL treats an empty clip as "no clip"; clip to a pixel outside the target instead.
+        const SDL_Rect outside{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(impl_->renderer, &outside);
+        return;
+    }
+    SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    auto ch = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(impl_->renderer);
+    if (clipped) SDL_RenderGetClipRect(impl_->renderer, &clip);
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, ch(color.r), ch(color.g), ch(color.b), ch(color.a));
+    SDL_RenderClear(impl_->renderer);
+    if (clipped) SDL_RenderSetClipRect(impl_->renderer, &clip);
+}
+
+void SdlRenderDevice::DrawGeometry(DeviceTexture texture, const DeviceVertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount) {
+    if (vertexCount <= 0) return;
+    SDL_RenderGeometry(impl_->renderer, texture ? impl_->Get(texture) : nullptr,
+                       reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
+}
+
+bool SdlRenderDevice::ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& out) {
+    out.assign(static_cast<std::size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0), 0);
+    if (out.empty()) return false;
+    const SDL_Rect r{x, y, w, h};
+    if (SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_RGBA8888, out.data(), w * 4) != 0) {
+        Debug::LogError(std::string("reading pixels: ") + SDL_GetError());
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderDevice::Flush() { SDL_RenderFlush(impl_->renderer); }
+
+void SdlRenderDevice::Present() {
+    if (impl_->window) {
+        SDL_RenderPresent(impl_->renderer);
+    } else {
+        SDL_RenderFlush(impl_->renderer);
+    }
+}
+
+void SdlRenderDevice::PumpEvents() {
+    if (!impl_->window) return;
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(impl_->window, &winW, &winH);
+    const float outW = static_cast<float>(width()), outH = static_cast<float>(height());
+    const float sx = winW > 0 ? outW / winW : 1.0f, sy = winH > 0 ? outH / winH : 1.0f;
+    // Window points (top-left origin) to screen pixels (bottom-left origin).
+    auto toScreen = [&](int x, int y) { return Vector2(x * sx, outH - 1.0f - y * sy); };
+    auto fingerToScreen = [&](float nx, float ny) { return Vector2(nx * outW, (1.0f - ny) * outH); };
+    auto fingerId = [&](SDL_FingerID f, bool create) {
+        auto it = impl_->fingers.find(f);
+        if (it != impl_->fingers.end()) return it->second;
+        if (!create) return -1;
+        // Small ids, reused once free: the lowest id not held by a finger.
+        int id = 0;
+        for (;;) {
+            bool taken = false;
+            for (auto& entry : impl_->fingers)
+                if (entry.second == id) taken = true;
+            if (!taken) break;
+            ++id;
+        }
+        impl_->fingers[f] = id;
+        return id;
+    };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Application::Quit();
+                break;
+            case SDL_KEYDOWN: {
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+                InputEvent ev = InputEvent::KeyDown(KeyFromSdl(e.key.keysym.sym));
+                ev.repeat = e.key.repeat != 0;
+                Input::Enqueue(ev);
+                break;
+            }
+            case SDL_KEYUP:
+                Input::Enqueue(InputEvent::KeyUp(KeyFromSdl(e.key.keysym.sym)));
+                break;
+            case SDL_TEXTINPUT:
+                Input::Enqueue(InputEvent::Text(e.text.text));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::Enqueue(InputEvent::MouseMove(toScreen(e.motion.x, e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                const int b = e.button.button == SDL_BUTTON_LEFT    ? 0
+                              : e.button.button == SDL_BUTTON_RIGHT ? 1
+                              : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                     : -1;
+                if (b < 0) break;
+                const Vector2 p = toScreen(e.button.x, e.button.y);
+                Input::Enqueue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(p, b) : InputEvent::MouseUp(p, b));
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                float dx = e.wheel.preciseX, dy = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                    dx = -dx;
+                    dy = -dy;
+                }
+                Input::Enqueue(InputEvent::Wheel({dx, dy}));
+                break;
+            }
+            case SDL_FINGERDOWN:
+                Input::Enqueue(InputEvent::TouchDown(fingerId(e.tfinger.fingerId, true),
+                                                     fingerToScreen(e.tfinger.x, e.tfinger.y)));
+                break;
+            case SDL_FINGERMOTION: {
+                const int id = fingerId(e.tfinger.fingerId, false);
+                if (id >= 0) Input::Enqueue(InputEvent::TouchMove(id, fingerToScreen(e.tfinger.x, e.tfinger.y)));
+                break;
+            }
+            case SDL_FINGERUP: {
+                const int id = fingerId(e.tfinger.fingerId, false);
+                if (id >= 0) Input::Enqueue(InputEvent::TouchUp(id, fingerToScreen(e.tfinger.x, e.tfinger.y)));
+                impl_->fingers.erase(e.tfinger.fingerId);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace engine

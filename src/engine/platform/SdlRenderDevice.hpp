@@ -1,0 +1,59 @@
+#pragma once
+// The SDL back ends: a window with the hardware renderer (to play), or SDL's software renderer
+// drawing into a memory surface (headless: no display needed).
+//
+// The window is resizable; F11 toggles desktop fullscreen. PumpEvents turns the window's events into
+// InputEvents (see Input.hpp for the coordinate convention), requests Application::Quit when the
+// window is closed, and is run by the host in the Input phase.
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/RenderDevice.hpp"
+
+namespace engine {
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    // A memory surface of the given size drawn by the software renderer. Null (with an error line)
+    // when it cannot be made.
+    static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height);
+    // A window with the hardware renderer (falling back to the software renderer when no hardware
+    // one opens). `vsync` waits for the display's refresh in Present. Null when no window opens.
+    static std::unique_ptr<SdlRenderDevice> CreateWindow(const std::string& title, int width, int height,
+                                                         bool vsync);
+    ~SdlRenderDevice() override;
+
+    bool isWindow() const;
+    void ToggleFullscreen();
+    bool isFullscreen() const;
+    // Window only: drains the platform's event queue into Input::Enqueue.
+    void PumpEvents();
+    // A name for logs: the SDL renderer's name ("software", "opengl", ...).
+    std::string rendererName() const;
+
+    int width() const override;
+    int height() const override;
+    float dpi() const override;
+    bool drawsPixels() const override { return true; }
+    DeviceTexture CreateTexture(int width, int height, bool renderTarget) override;
+    void UpdateTexture(DeviceTexture texture, const std::uint32_t* pixels) override;
+    void SetTextureFilter(DeviceTexture texture, FilterMode mode) override;
+    void DestroyTexture(DeviceTexture texture) override;
+    void SetTarget(DeviceTexture target) override;
+    void SetClip(const int* rect) override;
+    void Clear(Color color) override;
+    void DrawGeometry(DeviceTexture texture, const DeviceVertex* vertices, int vertexCount, const int* indices,
+                      int indexCount) override;
+    bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& out) override;
+    void Flush() override;
+    void Present() override;
+
+    struct Impl;
+
+private:
+    explicit SdlRenderDevice(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/render/Graphics.hpp"
+
+#include <vector>
+
+#include "engine/render/RenderTexture.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace engine {
+namespace {
+
+struct GraphicsState {
+    std::vector<DeviceVertex> vertices;
+    std::vector<int> indices;
+    DeviceTexture batchTexture = 0;
+    RenderTexture* target = nullptr;
+    std::vector<RectInt> clips;
+    int batches = 0;
+    std::uint64_t vertexTotal = 0;
+    std::vector<DeviceVertex> scratch;
+};
+
+GraphicsState& G() {
+    static GraphicsState s;
+    return s;
+}
+
+void ApplyClip(RenderDevice& d) {
+    auto& g = G();
+    if (g.clips.empty()) {
+        d.SetClip(nullptr);
+    } else {
+        const RectInt& c = g.clips.back();
+        const int r[4] = {c.x, c.y, c.width, c.height};
+        d.SetClip(r);
+    }
+}
+
+// Resolves the texture's device handle, flushing first when an upload would change a texture the
+// pending batch samples. The white texture draws as "no texture": the same picture, and the device
+// fills plain rectangles exactly (a scaled 1x1 texture loses pixels at clip edges in software).
+DeviceTexture Resolve(const Texture* texture) {
+    if (!texture || texture == Graphics::WhiteTexture()) return 0;
+    auto& g = G();
+    if (texture->NeedsUpload() && !g.indices.empty()) Graphics::Flush();
+    return texture->DeviceHandle();
+}
+
+void Append(DeviceTexture tex, const DeviceVertex* v, int n, const int* idx, int ni) {
+    auto& g = G();
+    if (!g.indices.empty() && g.batchTexture != tex) Graphics::Flush();
+    g.batchTexture = tex;
+    const int base = static_cast<int>(g.vertices.size());
+    g.vertices.insert(g.vertices.end(), v, v + n);
+    if (idx) {
+        for (int i = 0; i < ni; ++i) {
+            const int k = idx[i];
+            if (k < 0 || k >= n) continue;  // a bad index would read outside the caller's vertices
+            g.indices.push_back(base + k);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) g.indices.push_back(base + i);
+    }
+}
+
+}  // namespace
+
+void Graphics::DrawDeviceGeometry(const Texture* texture, const DeviceVertex* vertices, int n, const int* indices,
+                                  int ni) {
+    RenderDevice* d = RenderDevice::Current();
+    if (!d || !vertices || n <= 0) return;
+    const DeviceTexture tex = Resolve(texture);
+    Append(tex, vertices, n, indices, ni);
+}
+
+void Graphics::DrawDeviceQuad(const Texture* texture, const DeviceVertex quad[4]) {
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    DrawDeviceGeometry(texture, quad, 4, kQuad, 6);
+}
+
+void Graphics::DrawGeometry(const Texture* texture, const Vertex* vertices, int n, const int* indices, int ni) {
+    RenderDevice* d = RenderDevice::Current();
+    if (!d || !vertices || n <= 0) return;
+    auto& s = G().scratch;
+    s.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        DeviceVertex& dv = s[static_cast<std::size_t>(i)];
+        dv.x = vertices[i].position.x;
+        dv.y = vertices[i].position.y;
+        ToDeviceColor(vertices[i].color, dv);
+        dv.u = vertices[i].uv.x;
+        dv.v = 1.0f - vertices[i].uv.y;
+    }
+    const DeviceTexture tex = Resolve(texture);
+    Append(tex, s.data(), n, indices, ni);
+}
+
+void Graphics::DrawQuad(const Texture* texture, Rect r, Rect uv, Color color) {
+    DeviceVertex q[4];
+    // Top-left, top-right, bottom-right, bottom-left on screen; the top edge shows uv.yMax.
+    const float xs[4] = {r.xMin(), r.xMax(), r.xMax(), r.xMin()};
+    const float ys[4] = {r.yMin(), r.yMin(), r.yMax(), r.yMax()};
+    const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
+    const float vs[4] = {uv.yMax(), uv.yMax(), uv.yMin(), uv.yMin()};
+    for (int i = 0; i < 4; ++i) {
+        q[i].x = xs[i];
+        q[i].y = ys[i];
+        ToDeviceColor(color, q[i]);
+        q[i].u = us[i];
+        q[i].v = 1.0f - vs[i];
+    }
+    DrawDeviceQuad(texture, q);
+}
+
+void Graphics::Flush() {
+    auto& g = G();
+    RenderDevice* d = RenderDevice::Current();
+    if (d && !g.indices.empty()) {
+        d->DrawGeometry(g.batchTexture, g.vertices.data(), static_cast<int>(g.vertices.size()), g.indices.data(),
+                        static_cast<int>(g.indices.size()));
+        ++g.batches;
+        g.vertexTotal += g.vertices.size();
+    }
+    g.vertices.clear();
+    g.indices.clear();
+}
+
+void Graphics::PushClipRect(RectInt rect) {
+    auto& g = G();
+    const Vector2Int size = TargetSize();
+    const RectInt current = g.clips.empty() ? RectInt(0, 0, size.x, size.y) : g.clips.back();
+    Flush();
+    g.clips.push_back(RectInt::Intersect(current, rect));
+    if (RenderDevice* d = RenderDevice::Current()) ApplyClip(*d);
+}
+
+void Graphics::PopClipRect() {
+    auto& g = G();
+    if (g.clips.empty()) return;
+    Flush();
+    g.clips.pop_back();
+    if (RenderDevice* d = RenderDevice::Current()) ApplyClip(*d);
+}
+
+RectInt Graphics::clipRect() {
+    auto& g = G();
+    if (!g.clips.empty()) return g.clips.back();
+    const Vector2Int size = TargetSize();
+    return {0, 0, size.x, size.y};
+}
+
+Vector2Int Graphics::TargetSize() {
+    auto& g = G();
+    if (g.target) return {g.target->width(), g.target->height()};
+    return {Screen::width(), Screen::height()};
+}
+
+std::shared_ptr<Texture> Graphics::WhiteTextureShared() {
+    static std::shared_ptr<Texture> white = [] {
+        auto t = Texture::Create(1, 1);
+        t->Fill(Color::white());
+        t->SetFilterMode(FilterMode::Point);
+        t->name = "white";
+        return t;
+    }();
+    return white;
+}
+
+const Texture* Graphics::WhiteTexture() { return WhiteTextureShared().get(); }
+
+void Graphics::SetRenderTarget(RenderTexture* target) {
+    auto& g = G();
+    Flush();
+    g.target = target;
+    g.clips.clear();
+    RestoreDeviceState();
+}
+
+RenderTexture* Graphics::renderTarget() { return G().target; }
+
+void Graphics::Clear(Color color) {
+    Flush();
+    if (RenderDevice* d = RenderDevice::Current()) d->Clear(color);
+}
+
+void Graphics::BeginFrame() {
+    auto& g = G();
+    Flush();
+    g.target = nullptr;
+    g.clips.clear();
+    g.batches = 0;
+    g.vertexTotal = 0;
+    RestoreDeviceState();
+}
+
+void Graphics::RestoreDeviceState() {
+    RenderDevice* d = RenderDevice::Current();
+    if (!d) return;
+    auto& g = G();
+    d->SetTarget(g.target ? g.target->DeviceHandle() : 0);
+    ApplyClip(*d);
+}
+
+int Graphics::batchCount() { return G().batches; }
+std::uint64_t Graphics::vertexCount() { return G().vertexTotal; }
+
+}  // namespace engine

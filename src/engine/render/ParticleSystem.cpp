@@ -1,0 +1,156 @@
+#include "engine/render/ParticleSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/time/Time.hpp"
+
+namespace engine {
+namespace {
+
+// A white dot whose alpha falls off toward its rim.
+const Texture* DotTexture() {
+    static std::shared_ptr<Texture> dot = [] {
+        constexpr int n = 32;
+        auto t = Texture::Create(n, n);
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float a = Mathf::Clamp01(1.0f - d);
+                t->SetPixel(x, y, Color(1, 1, 1, a * a * (3 - 2 * a)));
+            }
+        }
+        t->name = "particle dot";
+        return t;
+    }();
+    return dot.get();
+}
+
+}  // namespace
+
+Color ColorGradient::Evaluate(float t) const {
+    if (keys.empty()) return Color::white();
+    if (t <= keys.front().time) return keys.front().color;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            const float span = keys[i].time - keys[i - 1].time;
+            const float f = span > 0 ? (t - keys[i - 1].time) / span : 1.0f;
+            return Color::Lerp(keys[i - 1].color, keys[i].color, f);
+        }
+    }
+    return keys.back().color;
+}
+
+float ParticleSystem::NextFloat() {
+    // xorshift32: small, fast, and private to this emitter.
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return static_cast<float>(rng_ >> 8) / 16777216.0f;
+}
+
+void ParticleSystem::Awake() {
+    rng_ = randomSeed ? randomSeed : 1;
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    if (!playing_) {
+        cycleTime_ = 0;
+        emitAccumulator_ = 0;
+    }
+    playing_ = true;
+    emitting_ = true;
+}
+
+void ParticleSystem::Stop(bool clear) {
+    playing_ = false;
+    emitting_ = false;
+    if (clear) Clear();
+}
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+void ParticleSystem::Emit() {
+    if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    const Affine& m = transform().localToWorld();
+    Particle p;
+    const float angle = (NextFloat() * 2 - 1) * spreadAngle * Mathf::Deg2Rad;
+    const Vector3 localDir{-std::sin(angle), std::cos(angle), 0};
+    Vector3 dir = m.MultiplyVector(localDir).Normalized();
+    if (dir.SqrMagnitude() == 0) dir = {0, 1, 0};
+    Vector3 offset{};
+    if (shapeRadius > 0) {
+        const float r = shapeRadius * std::sqrt(NextFloat()), a = NextFloat() * 2 * Mathf::PI;
+        offset = {r * std::cos(a), r * std::sin(a), 0};
+    }
+    p.position = transform().position() + offset;
+    p.velocity = dir * startSpeed;
+    p.lifetime = std::max(1e-3f, startLifetime);
+    particles_.push_back(p);
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0) return;
+    // Age and move the living.
+    const float g = gravityModifier * 9.81f;
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= g * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (emitting_) {
+        float remaining = dt;
+        while (remaining > 0 && emitting_) {
+            const float left = std::max(0.0f, duration - cycleTime_);
+            const float step = std::min(remaining, left > 0 ? left : remaining);
+            emitAccumulator_ += step * std::max(0.0f, emissionRate);
+            while (emitAccumulator_ >= 1.0f) {
+                emitAccumulator_ -= 1.0f;
+                Emit();
+            }
+            cycleTime_ += step;
+            remaining -= step;
+            if (cycleTime_ >= duration) {
+                if (loop) {
+                    cycleTime_ = 0;
+                } else {
+                    emitting_ = false;
+                    cycleTime_ = duration;
+                }
+            }
+        }
+    }
+    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Draw(const CameraView& view) {
+    if (particles_.empty()) return;
+    const Texture* tex = sprite && sprite->texture ? sprite->texture.get() : DotTexture();
+    Rect uv{0, 0, 1, 1};
+    if (sprite && sprite->texture) uv = sprite->uvRect();
+    for (const auto& p : particles_) {
+        const float t = Mathf::Clamp01(p.age / p.lifetime);
+        const Color c = startColor * colorOverLifetime.Evaluate(t);
+        if (c.a <= 0.0f) continue;
+        const float half = startSize * Mathf::LerpUnclamped(1.0f, endSizeFactor, t) * 0.5f * view.scale;
+        const float cx = view.ToTargetX(p.position.x), cy = view.ToTargetY(p.position.y);
+        if (!view.Overlaps(cx - half, cy - half, cx + half, cy + half)) continue;
+        DeviceVertex q[4];
+        ToDeviceColor(c, q[0]);
+        q[1] = q[2] = q[3] = q[0];
+        q[0].x = cx - half; q[0].y = cy - half; q[0].u = uv.xMin(); q[0].v = 1.0f - uv.yMax();
+        q[1].x = cx + half; q[1].y = cy - half; q[1].u = uv.xMax(); q[1].v = 1.0f - uv.yMax();
+        q[2].x = cx + half; q[2].y = cy + half; q[2].u = uv.xMax(); q[2].v = 1.0f - uv.yMin();
+        q[3].x = cx - half; q[3].y = cy + half; q[3].u = uv.xMin(); q[3].v = 1.0f - uv.yMin();
+        Graphics::DrawDeviceQuad(tex, q);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// A particle emitter and its renderer. While playing it emits `emissionRate` particles a second
+// from its object's position (within `shapeRadius`), moving at `startSpeed` in a direction up to
+// `spreadAngle` degrees either side of the object's local +y axis. Particles live `startLifetime`
+// seconds, fall with `gravityModifier` times 9.81 units/s², take their colour from `startColor`
+// times `colorOverLifetime` at their age fraction, and are simulated in world space (moving the
+// emitter leaves emitted particles where they are).
+//
+// A cycle lasts `duration` seconds; a looping system starts the next cycle at once, a non-looping
+// one stops emitting at the end of its cycle and stops playing when its last particle dies.
+// Stop() stops emitting (the particles alive finish their lives) and isPlaying() is false from
+// then on; Stop(true) also removes them. The simulation advances in Update by the game delta (the
+// real delta when `useUnscaledTime`). It draws its own random numbers, so particles never change
+// the shared random sequence the game relies on.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Sprite.hpp"
+
+namespace engine {
+
+struct ColorGradient {
+    struct Key {
+        float time;  // 0..1
+        Color color;
+    };
+    std::vector<Key> keys;  // sorted by time; empty = white
+    Color Evaluate(float t) const;
+};
+
+class ParticleSystem : public Renderer {
+public:
+    float duration = 5;
+    bool loop = true;
+    bool playOnAwake = true;
+    float startLifetime = 1;
+    float startSpeed = 2;
+    float startSize = 0.2f;        // world units
+    float endSizeFactor = 1;       // size multiplier at the end of life
+    Color startColor = Color::white();
+    ColorGradient colorOverLifetime;
+    float emissionRate = 10;       // per second
+    int maxParticles = 1000;
+    float gravityModifier = 0;
+    float spreadAngle = 25;        // degrees either side of local +y
+    float shapeRadius = 0;
+    bool useUnscaledTime = false;
+    // The picture of one particle; null draws a soft round dot.
+    std::shared_ptr<Sprite> sprite;
+    std::uint32_t randomSeed = 1;
+
+    void Play();
+    void Stop(bool clear = false);
+    void Clear();
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return emitting_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Seconds into the current cycle.
+    float time() const { return cycleTime_; }
+    // Advances the simulation by `seconds` (what Update does each frame).
+    void Simulate(float seconds);
+
+    void Awake() override;
+    void Update() override;
+    void Draw(const CameraView& view) override;
+
+private:
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age = 0;
+        float lifetime = 1;
+    };
+    float NextFloat();  // [0, 1)
+    void Emit();
+
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    bool emitting_ = false;
+    float cycleTime_ = 0;
+    float emitAccumulator_ = 0;
+    std::uint32_t rng_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/render/RenderPipeline.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawOrder.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/render/RenderTexture.hpp"
+#include "engine/render/SortingLayer.hpp"
+
+namespace engine {
+namespace {
+
+struct Overlay {
+    RenderPipeline::OverlayId id;
+    int order;
+    std::function<void()> draw;
+};
+
+struct PipelineState {
+    Engine::HookId hook = 0;
+    std::vector<Overlay> overlays;
+    RenderPipeline::OverlayId nextOverlay = 1;
+    RenderPipeline::Stats stats;  // of the frame being drawn
+    RenderPipeline::Stats last;   // of the last whole frame
+    struct Item {
+        Renderer* renderer;
+        DrawKey key;
+    };
+    std::vector<Item> items;  // reused between cameras
+};
+
+PipelineState& P() {
+    static PipelineState s;
+    return s;
+}
+
+void CollectFrom(GameObject& o, const Camera& cam, const CameraView& view, std::uint32_t& seq,
+                 std::vector<PipelineState::Item>& out) {
+    if (!o.activeInHierarchy()) return;
+    const int layer = o.layer;
+    const bool inMask = layer >= 0 && layer < 32 && (static_cast<unsigned>(cam.cullingMask) & (1u << layer)) != 0;
+    if (inMask) {
+        for (Component* c : o.components()) {
+            auto* r = dynamic_cast<Renderer*>(c);
+            if (!r || !r->enabled() || r->isPendingDestroy()) continue;
+            const float z = o.transform().position().z;
+            if (z < view.nearZ || z > view.farZ) continue;
+            out.push_back({r, DrawKey{SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder, z, seq++}});
+        }
+    }
+    for (GameObject* child : o.children()) CollectFrom(*child, cam, view, seq, out);
+}
+
+void Collect(const Camera& cam, const CameraView& view, std::vector<PipelineState::Item>& out) {
+    out.clear();
+    std::uint32_t seq = 0;
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+        for (GameObject* root : scene->rootObjects()) CollectFrom(*root, cam, view, seq, out);
+    std::sort(out.begin(), out.end(),
+              [](const PipelineState::Item& a, const PipelineState::Item& b) { return DrawsBefore(a.key, b.key); });
+}
+
+// Draws one camera into `target` (null: the screen). Graphics must already target it.
+void DrawCamera(Camera& cam, int targetWidth, int targetHeight) {
+    auto& p = P();
+    if (cam.clearFlags == CameraClearFlags::SolidColor) Graphics::Clear(cam.backgroundColor);
+    const CameraView view = cam.View(targetWidth, targetHeight);
+    Collect(cam, view, p.items);
+    for (auto& item : p.items) {
+        try {
+            item.renderer->Draw(view);
+        } catch (const std::exception& e) {
+            Debug::LogException(std::string("renderer on '") + item.renderer->gameObject().name() + "' threw: " + e.what());
+        }
+    }
+    p.stats.renderers += static_cast<int>(p.items.size());
+    ++p.stats.cameras;
+    Graphics::Flush();
+}
+
+void RenderInto(Camera& cam, RenderTexture* target) {
+    RenderTexture* previous = Graphics::renderTarget();
+    Graphics::SetRenderTarget(target);
+    const Vector2Int size = Graphics::TargetSize();
+    DrawCamera(cam, size.x, size.y);
+    Graphics::SetRenderTarget(previous);
+}
+
+}  // namespace
+
+void RenderPipeline::Install() {
+    auto& p = P();
+    if (p.hook) Engine::RemoveHook(p.hook);
+    p.hook = Engine::AddHook(FramePhase::Render, [] { RenderFrame(); }, 0);
+}
+
+void RenderPipeline::Uninstall() {
+    auto& p = P();
+    if (p.hook) Engine::RemoveHook(p.hook);
+    p.hook = 0;
+}
+
+RenderPipeline::OverlayId RenderPipeline::AddOverlay(int order, std::function<void()> draw) {
+    auto& p = P();
+    Overlay o{p.nextOverlay++, order, std::move(draw)};
+    auto pos = std::upper_bound(p.overlays.begin(), p.overlays.end(), o.order,
+                                [](int ord, const Overlay& x) { return ord < x.order; });
+    const OverlayId id = o.id;
+    p.overlays.insert(pos, std::move(o));
+    return id;
+}
+
+void RenderPipeline::RemoveOverlay(OverlayId id) {
+    std::erase_if(P().overlays, [id](const Overlay& o) { return o.id == id; });
+}
+
+void RenderPipeline::RenderFrame() {
+    auto& p = P();
+    p.stats = {};
+    if (!RenderDevice::Current()) {
+        p.last = {};
+        return;
+    }
+    Graphics::BeginFrame();
+    const std::vector<Camera*> cams = Camera::allCameras();
+    for (Camera* cam : cams)
+        if (cam->targetTexture) RenderInto(*cam, cam->targetTexture.get());
+    bool first = true;
+    for (Camera* cam : cams) {
+        if (cam->targetTexture) continue;
+        if (first && cam->clearFlags != CameraClearFlags::SolidColor) Graphics::Clear(Color::black());
+        first = false;
+        DrawCamera(*cam, Graphics::TargetSize().x, Graphics::TargetSize().y);
+    }
+    if (first) Graphics::Clear(Color::black());
+    // Overlays over a snapshot of ids: one may add or remove overlays.
+    std::vector<OverlayId> ids;
+    for (auto& o : p.overlays) ids.push_back(o.id);
+    for (OverlayId id : ids) {
+        auto it = std::find_if(p.overlays.begin(), p.overlays.end(), [id](const Overlay& o) { return o.id == id; });
+        if (it == p.overlays.end()) continue;
+        auto draw = it->draw;
+        Graphics::SetRenderTarget(nullptr);
+        try {
+            draw();
+        } catch (const std::exception& e) {
+            Debug::LogException(std::string("overlay threw: ") + e.what());
+        }
+    }
+    Graphics::SetRenderTarget(nullptr);
+    Graphics::Flush();
+    p.stats.batches = Graphics::batchCount();
+    p.stats.vertices = Graphics::vertexCount();
+    p.last = p.stats;
+}
+
+void RenderPipeline::RenderCamera(Camera& camera) {
+    if (!RenderDevice::Current()) return;
+    RenderInto(camera, camera.targetTexture.get());
+}
+
+void RenderPipeline::RenderCameraToTexture(Camera& camera, RenderTexture& target) {
+    if (!RenderDevice::Current()) return;
+    RenderInto(camera, &target);
+}
+
+std::vector<Renderer*> RenderPipeline::CollectDrawList(const Camera& camera) {
+    std::vector<PipelineState::Item> items;
+    Collect(camera, camera.View(), items);
+    std::vector<Renderer*> out;
+    out.reserve(items.size());
+    for (auto& i : items) out.push_back(i.renderer);
+    return out;
+}
+
+void RenderPipeline::ClearOverlays() { P().overlays.clear(); }
+
+const RenderPipeline::Stats& RenderPipeline::lastFrameStats() { return P().last; }
+
+}  // namespace engine
