@@ -1,0 +1,51 @@
+#pragma once
+// The build settings: static values fixed when the game is built (the shipped values are in Config.cpp).
+// Tests may change any of them (and call ResetToDefaults afterwards). The record readers read them while
+// the catalogue loads, so a test that wants another environment sets `env` before it builds its records.
+//
+// The settings record is named Config: its game-wide name starts with two underscores, which C++ reserves.
+
+#include <string>
+
+#include "data/DataTypes.hpp"
+
+class Config {
+public:
+    // The environment of the build. DEVELOPMENT and STAGING shorten timers and show developer tools.
+    static Data::ENVIRONMENT env;
+
+    // Services.
+    static bool inHouseServerEnabled;  // the game's own backend
+    static std::string apiPath;
+    static std::string mediaPath;
+    static std::string socketPath;
+    static int localMultiplayerPort;
+
+    // Feature switches.
+    static bool newAISystem;
+    static bool newWaveGrapgSystem;
+    static bool singleMissionTutorial;
+    static bool bossesEnabledOnCampaign;
+    static bool localizationEnabled;
+    static bool usingTransulcentUIMode;
+    static bool noEnemyMode;
+
+    // Balance applied while records are read (single precision).
+    static float rewardsMultiplier;
+    static float unitLevelUpgradeMultiplier;
+    static float slowness;
+    static float dailyRewardCycleMultiplier;
+
+    // Test settings: the length of a calendar day in DEVELOPMENT and STAGING builds, and a placeholder
+    // game-services identity (never a real one).
+    static int secondsRegardingDayForTest;
+    static std::string TEST_GPG_UID;
+
+    // Texts and links shown to the player.
+    static std::string patchName;
+    static std::string privacyLink;
+    static std::string storeLink;
+
+    // Puts every setting back to its shipped value.
+    static void ResetToDefaults();
+};

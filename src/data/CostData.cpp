@@ -1,0 +1,22 @@
+#include "data/CostData.hpp"
+
+#include "common/Utils.hpp"
+#include "data/RecordReader.hpp"
+
+namespace Data {
+
+void CostData::SetData(const JsonValue& data) {
+    costType = -1;
+    cost = -1;
+    if (RecordReader::IsAbsent(data)) return;
+    const JsonValue::Member& entry = RecordReader::FirstEntry(data, "a cost");
+    const auto type = Utils::TryParseStringToInt(entry.key);
+    if (!type) {
+        costType = 0;
+        return;
+    }
+    costType = *type;
+    cost = Utils::TruncateToInt(entry.value.NumericValue());
+}
+
+}  // namespace Data

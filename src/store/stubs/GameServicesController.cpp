@@ -1,0 +1,11 @@
+#include "store/stubs/GameServicesController.hpp"
+
+GameServicesController* GameServicesController::instance = nullptr;
+
+GameServicesController::GameServicesController() {
+    instance = this;
+}
+
+GameServicesController::~GameServicesController() {
+    if (instance == this) instance = nullptr;
+}

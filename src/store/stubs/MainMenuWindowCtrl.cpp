@@ -1,0 +1,11 @@
+#include "store/stubs/MainMenuWindowCtrl.hpp"
+
+MainMenuWindowCtrl* MainMenuWindowCtrl::instance = nullptr;
+
+MainMenuWindowCtrl::MainMenuWindowCtrl() {
+    instance = this;
+}
+
+MainMenuWindowCtrl::~MainMenuWindowCtrl() {
+    if (instance == this) instance = nullptr;
+}

@@ -1,0 +1,237 @@
+#include "common/JsonValue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "CommonTestSupport.hpp"
+
+namespace {
+
+using test_support::Parse;
+
+struct ValueCase {
+    const char* json;  // the value of key "v"
+    JsonType type;
+    float numeric;
+    bool hasText;
+    const char* text;
+};
+
+// The game's value rules: float numbers without text, strings as written with numeric value 0, and
+// booleans, null and containers with numeric value 0 and no text.
+TEST(JsonValueTest, NodesFollowTheGameValueRules) {
+    const ValueCase cases[] = {
+        {"1.5", JsonType::Number, 1.5f, false, ""},
+        {"0.1", JsonType::Number, 0.1f, false, ""},
+        {"16777217", JsonType::Number, 16777216.0f, false, ""},  // held as a float
+        {"-2.5E+1", JsonType::Number, -25.0f, false, ""},
+        {"-0", JsonType::Number, 0.0f, false, ""},
+        {"\"12\"", JsonType::String, 0.0f, true, "12"},
+        {R"("line\nbreak")", JsonType::String, 0.0f, true, R"(line\nbreak)"},  // escapes not decoded
+        {R"("caf\u00e9 \"x\"")", JsonType::String, 0.0f, true, R"(caf\u00e9 \"x\")"},
+        {"\"\"", JsonType::String, 0.0f, true, ""},
+        {"true", JsonType::Boolean, 0.0f, false, ""},
+        {"false", JsonType::Boolean, 0.0f, false, ""},
+        {"null", JsonType::Null, 0.0f, false, ""},
+        {"[1, 2]", JsonType::Array, 0.0f, false, ""},
+        {"{\"a\": 1}", JsonType::Object, 0.0f, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const JsonValue v = Parse(std::string("{\"v\": ") + c.json + "}").Get("v");
+        EXPECT_EQ(v.Type(), c.type);
+        EXPECT_EQ(v.NumericValue(), c.numeric);
+        EXPECT_EQ(v.HasText(), c.hasText);
+        EXPECT_EQ(v.Text(), c.text);
+    }
+    EXPECT_TRUE(Parse("[true]").At(0).BoolValue());
+    EXPECT_FALSE(Parse("[false]").At(0).BoolValue());
+    EXPECT_EQ(Parse("[1e39]").At(0).NumericValue(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Parse("[1e-60]").At(0).NumericValue(), 0.0f);
+}
+
+TEST(JsonValueTest, ObjectsKeepOrderAndDuplicateKeysAndAnswerTheFirst) {
+    const JsonValue doc = Parse(R"({"b": 1, "a": 2, "b": 3, "a\"q": 4})");
+    ASSERT_EQ(doc.Count(), 4u);
+    const char* keys[] = {"b", "a", "b", R"(a\"q)"};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(doc.Members()[i].key, keys[i]);
+    EXPECT_EQ(doc.Get("b").NumericValue(), 1.0f);
+    EXPECT_EQ(doc.At(2).NumericValue(), 3.0f);
+    EXPECT_EQ(doc.Get(R"(a\"q)").NumericValue(), 4.0f);  // keys are compared as written
+    EXPECT_TRUE(doc.Get("c").IsNone());
+    EXPECT_TRUE(Parse("[1]").Get("b").IsNone());
+}
+
+TEST(JsonValueTest, MalformedTextGivesNoneWithAReason) {
+    const char* bad[] = {
+        "",
+        "   ",
+        "{\"a\": 1",
+        "{\"a\": 1}}",
+        "{\"a\": 1} x",
+        "[1 2]",
+        "[1,]",
+        "{\"a\" 1}",
+        "{\"a\": 01}",
+        "{\"a\": 1.}",
+        "{\"a\": -}",
+        "{\"a\": truex}",
+        "{\"a\": nul}",
+        "{\"a\": NaN}",
+        "{\"a\": 'x'}",
+        R"({"a": "\q"})",
+        R"({"a": "\u12"})",
+        "{\"a\": \"tab\there\"}",  // a raw control character inside a string
+        R"({"k\x": 1})",
+        "{\"a\": \"\xff\"}",  // not UTF-8
+        "5 6",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_TRUE(JsonValue::Parse(text, error).IsNone());
+        EXPECT_FALSE(error.empty());
+    }
+    // Nesting deeper than the reader follows is refused rather than followed down the stack.
+    std::string error;
+    EXPECT_TRUE(JsonValue::Parse(std::string(5000, '[') + std::string(5000, ']'), error).IsNone());
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Parse(std::string(512, '[') + std::string(512, ']')).IsNone());
+    EXPECT_TRUE(JsonValue::Parse(std::string(513, '[') + std::string(513, ']')).IsNone());
+
+    // A lone scalar is a document too, and a byte-order mark is skipped.
+    EXPECT_EQ(Parse(" 5 ").NumericValue(), 5.0f);
+    EXPECT_EQ(Parse("\"x\"").Text(), "x");
+    EXPECT_EQ(Parse("\xEF\xBB\xBF{\"a\": 2}").Get("a").NumericValue(), 2.0f);
+}
+
+// A document read and written again reads back to the same tree, and its text is kept as it came.
+TEST(JsonValueTest, RoundTripKeepsDuplicateKeysEscapesAndNumbers) {
+    const std::string compact =
+        R"({"k":1,"k":"two","esc":"q\" b\\ s\/ n\n u\u00e9 \ud83d\ude00","floats":[0.1,1e-7,-2.5E+3,3.4028235e38,)"
+        R"(16777217,0],"nest":{"a":[],"b":{},"c":[true,false,null]},"pct":"50%"})";
+    const JsonValue first = Parse(compact);
+    const std::string written = first.ToString();
+    EXPECT_EQ(written, compact);
+
+    const JsonValue second = Parse(written);
+    std::string where;
+    EXPECT_TRUE(test_support::SameTree(first, second, where)) << "differs at " << where;
+    EXPECT_EQ(second.ToString(), written);
+
+    // Spacing is not kept, the values are.
+    const JsonValue spaced = Parse("{ \"k\" : 1 ,\n \"k\" : [ 2 , 3 ] }");
+    EXPECT_EQ(spaced.ToString(), R"({"k":1,"k":[2,3]})");
+}
+
+// Text set by code is escaped on writing, so quotes and backslashes in a nickname keep the document valid.
+TEST(JsonValueTest, CodeSetStringsWithQuotesSurviveWritingAndReading) {
+    const std::string nickname = "Bob \"the\" \\builder/\n\ttab\x01 caf\xC3\xA9";
+    JsonValue doc = JsonValue::NewObject();
+    doc.Add("nickname", JsonValue::NewString(nickname));
+    doc.Add("key \"quoted\"", JsonValue::NewNumber(7));
+    doc.Add("xp", JsonValue::NewNumber(1234567890));
+    doc.Add("big", JsonValue::NewNumber(std::int64_t{638000000000000000}));
+    doc.Add("ratio", JsonValue::NewNumber(0.1f));
+    doc.Add("half", JsonValue::NewNumber(0.5));
+    doc.Add("flag", JsonValue::NewFlag(true));
+    doc.Add("word", JsonValue::NewBool(false));
+    doc.Add("nothing", JsonValue());
+
+    const std::string text = doc.ToString();
+    std::string error;
+    const JsonValue back = JsonValue::Parse(text, error);
+    ASSERT_FALSE(back.IsNone()) << error << "\n" << text;
+
+    EXPECT_EQ(back.Get("nickname").DecodedText(), nickname);
+    EXPECT_EQ(back.Get("nickname").Text(), R"(Bob \"the\" \\builder/\n\ttab\u0001 caf)"
+                                           "\xC3\xA9");
+    EXPECT_EQ(back.Members()[1].key, R"(key \"quoted\")");
+    EXPECT_EQ(back.Get("xp").NumericValue(), 1234567890.0f);
+    EXPECT_NE(text.find("\"xp\":1234567890,"), std::string::npos);
+    EXPECT_NE(text.find("\"big\":638000000000000000,"), std::string::npos);  // written exactly
+    EXPECT_EQ(back.Get("ratio").NumericValue(), 0.1f);
+    EXPECT_NE(text.find("\"ratio\":0.1,"), std::string::npos);
+    EXPECT_EQ(back.Get("half").NumericValue(), 0.5f);
+    EXPECT_EQ(back.Get("flag").NumericValue(), 1.0f);
+    EXPECT_TRUE(back.Get("word").IsBoolean());
+    EXPECT_FALSE(back.Get("word").BoolValue());
+    EXPECT_TRUE(back.Get("nothing").IsNull());
+    // Written again, the parsed text does not grow.
+    EXPECT_EQ(back.ToString(), text);
+}
+
+TEST(JsonValueTest, NumbersSetByCodeAreWrittenExactlyOrShortest) {
+    const struct {
+        JsonValue value;
+        const char* text;
+    } cases[] = {
+        {JsonValue::NewNumber(5), "5"},
+        {JsonValue::NewNumber(-12), "-12"},
+        {JsonValue::NewNumber(0.1f), "0.1"},
+        {JsonValue::NewNumber(2.0f), "2"},
+        {JsonValue::NewNumber(1e20f), "1e+20"},
+        {JsonValue::NewNumber(0.25), "0.25"},
+        {JsonValue::NewNumber(std::nan("")), "0"},
+        {JsonValue::NewNumber(std::numeric_limits<float>::infinity()), "0"},
+        {JsonValue::NewFlag(false), "0"},
+        {JsonValue::NewBool(true), "true"},
+        {JsonValue::NewNull(), "null"},
+        {JsonValue(), "null"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value.ToString(), c.text);
+        EXPECT_FALSE(JsonValue::Parse(c.value.ToString()).IsNone()) << c.text;
+    }
+}
+
+TEST(JsonValueTest, HandlesShareTheirNodeAndCloneCopies) {
+    JsonValue doc = Parse(R"({"a": {"x": 1}, "b": 2, "b": 3})");
+    JsonValue alias = doc.Get("a");
+    alias.Add("y", JsonValue::NewNumber(2));
+    EXPECT_EQ(doc.ToString(), R"({"a":{"x":1,"y":2},"b":2,"b":3})");
+
+    const JsonValue copy = doc.Clone();
+    doc.Set("b", JsonValue::NewString("s"));  // the first "b" only
+    EXPECT_TRUE(doc.Remove("a"));
+    EXPECT_FALSE(doc.Remove("zz"));
+    doc.Set("c", JsonValue());  // absent: appended, none becomes null
+    EXPECT_EQ(doc.ToString(), R"({"b":"s","b":3,"c":null})");
+    EXPECT_EQ(copy.ToString(), R"({"a":{"x":1,"y":2},"b":2,"b":3})");
+    EXPECT_FALSE(copy.SameNode(doc));
+
+    test_support::LogCapture log;
+    JsonValue number = JsonValue::NewNumber(1);
+    number.Add("k", JsonValue::NewNumber(2));
+    number.Add(JsonValue::NewNumber(2));
+    JsonValue array = JsonValue::NewArray();
+    array.Add(JsonValue());
+    array.Add("k", JsonValue::NewNumber(1));
+    EXPECT_EQ(number.ToString(), "1");
+    EXPECT_EQ(array.ToString(), "[null]");
+    EXPECT_EQ(log.Errors(), 3);
+}
+
+TEST(JsonValueTest, DecodedTextDecodesJsonEscapes) {
+    const struct {
+        const char* json;
+        const char* decoded;
+    } cases[] = {
+        {R"("plain")", "plain"},
+        {R"("a\"b\\c\/d")", "a\"b\\c/d"},
+        {R"("\b\f\n\r\t")", "\b\f\n\r\t"},
+        {R"("caf\u00e9 \u4E2D")", "caf\xC3\xA9 \xE4\xB8\xAD"},
+        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
+        {R"("lone \ud83d here")", "lone \xEF\xBF\xBD here"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse(c.json).DecodedText(), c.decoded) << c.json;
+    EXPECT_EQ(JsonValue::NewString(R"(set \n by code)").DecodedText(), R"(set \n by code)");
+    EXPECT_EQ(JsonValue::NewNumber(3).DecodedText(), "");
+}
+
+}  // namespace
