@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/ImGuiHost.hpp"
 #include "engine/platform/SdlKeys.hpp"
 #include "engine/time/Time.hpp"
 
@@ -43,7 +44,11 @@ struct SdlRenderDevice::Impl {
 };
 
 SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-SdlRenderDevice::~SdlRenderDevice() = default;
+// The developer GUI keeps a texture on the renderer; it lets go of it while the renderer exists.
+SdlRenderDevice::~SdlRenderDevice() { ImGuiHost::ReleaseDevice(*this); }
+
+SDL_Window* SdlRenderDevice::sdlWindow() const { return impl_->window; }
+SDL_Renderer* SdlRenderDevice::sdlRenderer() const { return impl_->renderer; }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height) {
     auto impl = std::make_unique<Impl>();
@@ -268,6 +273,9 @@ void SdlRenderDevice::PumpEvents() {
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // The developer GUI sees every event first; what it takes (a press over one of its
+        // windows, typing into it) does not reach Input.
+        if (ImGuiHost::HandleSdlEvent(e)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 Application::Quit();

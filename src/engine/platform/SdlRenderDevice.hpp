@@ -11,6 +11,9 @@
 
 #include "engine/platform/RenderDevice.hpp"
 
+struct SDL_Window;
+struct SDL_Renderer;
+
 namespace engine {
 
 class SdlRenderDevice : public RenderDevice {
@@ -31,6 +34,10 @@ public:
     void PumpEvents();
     // A name for logs: the SDL renderer's name ("software", "opengl", ...).
     std::string rendererName() const;
+    // The SDL objects behind the device, for the developer GUI's back ends (ImGuiHost); the window
+    // is null headless.
+    SDL_Window* sdlWindow() const;
+    SDL_Renderer* sdlRenderer() const;
 
     int width() const override;
     int height() const override;
