@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameEntry.hpp"
 #include "data/ConfigChecker.hpp"
 #include "engine/armature/demo/ArmatureDemo.hpp"
 #include "engine/core/Scene.hpp"
@@ -106,6 +107,9 @@ int main(int argc, char** argv) {
             engine::BuildUiDemo();
         } else if (options.demo == "armature") {
             engine::BuildArmatureDemo();
+        } else {
+            GameEntry::Install();
+            GameEntry::Start();
         }
     });
 }

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "common/JsonValue.hpp"
+#include "common/UtilsProgress.hpp"
+#include "common/UtilsUi.hpp"
 
-class Utils {
+// Shared helpers: the JSON getters and text helpers here, the progress helpers of UtilsProgress and the
+// helpers that touch scene objects and the platform of UtilsUi, all reached as Utils::Name.
+class Utils : public UtilsProgress, public UtilsUi {
 public:
     // ---- JSON path getters ------------------------------------------------------------------------------
     // Each getter follows `path`, a list of keys through nested objects, from `data`, and converts the node

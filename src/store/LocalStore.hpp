@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/JsonValue.hpp"
 #include "common/MarkedTimer.hpp"
 #include "data/DataTypes.hpp"
 #include "engine/core/Event.hpp"
@@ -49,6 +50,10 @@ public:
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
+
+    // The saved-game document built from this store, and its restore (see store/SaveGame.hpp).
+    JsonValue GetUserData();
+    void SetUserData(const JsonValue& data);
 
     // ---- State ----------------------------------------------------------------------------------------
 

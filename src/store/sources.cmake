@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LocalStoreCampaign.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalStoreProgressView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalStoreTroops.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalStoreUserData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoredValues.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stubs/GameOverlayWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stubs/GameServicesController.cpp

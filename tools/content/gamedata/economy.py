@@ -198,10 +198,10 @@ def market_items():
 CRATES = [
     dict(id=ids.CRATE_WOOD, item_name="WOODEN_CRATE", sprite="crate_wood",
          guaranteed=[(ids.COINS, 200)], draws=2,
-         random=[(ids.XP, 60), (ids.FUEL, 4), (ids.CASH, 3), (ids.PRODUCTION_2X, 1)]),
+         random=[(ids.XP, 60), (ids.FUEL, 4), (ids.CASH, 3), (ids.PRODUCTION_2X, 2)]),
     dict(id=ids.CRATE_SILVER, item_name="SILVER_CRATE", sprite="crate_silver",
          guaranteed=[(ids.COINS, 500), (ids.ATTACK_2X, 1)], draws=2,
-         random=[(ids.XP, 150), (ids.FUEL, 8), (ids.CASH, 8), (ids.SHIELD, 2), (ids.REINFORCEMENT, 1)]),
+         random=[(ids.XP, 150), (ids.FUEL, 8), (ids.CASH, 8), (ids.SHIELD, 2), (ids.REINFORCEMENT, 2)]),
     dict(id=ids.CRATE_GOLD, item_name="GOLDEN_CRATE", sprite="crate_gold",
          guaranteed=[(ids.COINS, 1500), (ids.CASH, 15), (ids.ATTACK_2X, 2)], draws=2,
          random=[(ids.XP, 400), (ids.FUEL, 15), (ids.REINFORCEMENT, 2)]),

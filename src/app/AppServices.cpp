@@ -1,0 +1,83 @@
+#include "app/AppServices.hpp"
+
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/net/HttpClient.hpp"
+#include "engine/services/DesktopDeviceInfo.hpp"
+#include "engine/services/DesktopUrlOpener.hpp"
+#include "engine/services/SdlMessageBox.hpp"
+#include "engine/storage/Files.hpp"
+
+namespace {
+
+struct Slots {
+    std::unique_ptr<engine::HttpClient> http;
+    std::unique_ptr<engine::IDeviceInfo> deviceInfo;
+    std::unique_ptr<engine::IUrlOpener> urlOpener;
+    std::unique_ptr<engine::IMessageBox> messageBox;
+    std::unique_ptr<engine::AudioDevice> audio;
+};
+
+Slots& S() {
+    static Slots slots;
+    return slots;
+}
+
+}  // namespace
+
+engine::HttpClient& AppServices::Http() {
+    if (!S().http) S().http = std::make_unique<engine::HttpClient>();
+    return *S().http;
+}
+
+engine::IDeviceInfo& AppServices::DeviceInfo() {
+    if (!S().deviceInfo) S().deviceInfo = std::make_unique<engine::DesktopDeviceInfo>();
+    return *S().deviceInfo;
+}
+
+engine::IUrlOpener& AppServices::UrlOpener() {
+    if (!S().urlOpener) S().urlOpener = std::make_unique<engine::DesktopUrlOpener>();
+    return *S().urlOpener;
+}
+
+engine::IMessageBox& AppServices::MessageBox() {
+    if (!S().messageBox) S().messageBox = std::make_unique<engine::SdlMessageBox>();
+    return *S().messageBox;
+}
+
+engine::AudioDevice& AppServices::Audio() {
+    if (!S().audio) {
+        engine::AudioDevice::Settings settings;
+        settings.streamingAssetsPath = engine::Files::StreamingAssetsPath();
+        S().audio = std::make_unique<engine::AudioDevice>(std::move(settings));
+    }
+    return *S().audio;
+}
+
+void AppServices::InstallHttp(std::unique_ptr<engine::HttpClient> client) {
+    S().http = std::move(client);
+}
+void AppServices::InstallDeviceInfo(std::unique_ptr<engine::IDeviceInfo> deviceInfo) {
+    S().deviceInfo = std::move(deviceInfo);
+}
+void AppServices::InstallUrlOpener(std::unique_ptr<engine::IUrlOpener> opener) {
+    S().urlOpener = std::move(opener);
+}
+void AppServices::InstallMessageBox(std::unique_ptr<engine::IMessageBox> messageBox) {
+    S().messageBox = std::move(messageBox);
+}
+void AppServices::InstallAudio(std::unique_ptr<engine::AudioDevice> device) {
+    S().audio = std::move(device);
+}
+
+void AppServices::Poll() {
+    if (S().http) S().http->Poll();
+    if (S().messageBox) S().messageBox->Poll();
+}
+
+void AppServices::Reset() {
+    S().http.reset();
+    S().messageBox.reset();
+    S().urlOpener.reset();
+    S().deviceInfo.reset();
+    S().audio.reset();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The platform services the game shares: the HTTP client for texture downloads, device facts, the link
+// opener, the native message box and the sound output.
+//
+// Each is made on first use (the desktop implementation; the sound output opens SDL audio, or its null
+// back end when no device opens) and lives until the process ends or a test replaces it. Tests install
+// their own with the Install* calls (null goes back to the desktop one, made again on next use).
+//
+// Poll() moves the HTTP client and the message box on; the game's frame hook calls it once a frame, in
+// the engine's input phase (GameEntry installs it). Services not made yet are not made by polling.
+// Main thread only.
+
+#include <memory>
+
+namespace engine {
+class AudioDevice;
+class HttpClient;
+class IDeviceInfo;
+class IMessageBox;
+class IUrlOpener;
+}  // namespace engine
+
+class AppServices {
+public:
+    static engine::HttpClient& Http();
+    static engine::IDeviceInfo& DeviceInfo();
+    static engine::IUrlOpener& UrlOpener();
+    static engine::IMessageBox& MessageBox();
+    static engine::AudioDevice& Audio();
+
+    static void InstallHttp(std::unique_ptr<engine::HttpClient> client);
+    static void InstallDeviceInfo(std::unique_ptr<engine::IDeviceInfo> deviceInfo);
+    static void InstallUrlOpener(std::unique_ptr<engine::IUrlOpener> opener);
+    static void InstallMessageBox(std::unique_ptr<engine::IMessageBox> messageBox);
+    static void InstallAudio(std::unique_ptr<engine::AudioDevice> device);
+
+    static void Poll();
+
+    // Drops every service (requests still running are aborted); the next use makes new ones.
+    static void Reset();
+};

@@ -1,0 +1,34 @@
+#include "app/GameEntry.hpp"
+
+#include "app/AppServices.hpp"
+#include "app/Scenes.hpp"
+#include "common/IO.hpp"
+#include "data/Items.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/PlayerPrefs.hpp"
+
+namespace {
+
+engine::Engine::HookId& PollHook() {
+    static engine::Engine::HookId id = 0;
+    return id;
+}
+
+}  // namespace
+
+void GameEntry::Install() {
+    Scenes::Register();
+    Items::tryGetTextureFromPath = [](const std::string& path, Items::TextureCallback callback) {
+        IO::TryGetTextureFromPath(path, std::move(callback));
+    };
+    if (PollHook() != 0) engine::Engine::RemoveHook(PollHook());
+    PollHook() = engine::Engine::AddHook(engine::FramePhase::Input, [] { AppServices::Poll(); });
+}
+
+void GameEntry::Start() {
+    engine::PlayerPrefs::OpenFile(
+        engine::Files::Combine(engine::Files::PersistentDataPath(), "prefs.sqlite"));
+    engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// How the host starts the game.
+//
+//   GameEntry::Install();  // once the engine is set up: scenes, templates, the per-frame service polls
+//   GameEntry::Start();    // opens the player's preference store and the loading scene
+//
+// The assets folder and the persistent data folder are the engine's (engine::Files); the host may
+// move the data folder before Start. Main thread only.
+
+class GameEntry {
+public:
+    // Registers the two scenes and their templates, hands the texture loader to the catalogue, and adds
+    // one input-phase frame hook that polls the game's services (HTTP client, message box). Calling it
+    // again replaces the hook rather than adding a second one.
+    static void Install();
+    // Opens the preference store file ("prefs.sqlite" in the persistent data folder) and loads
+    // "LoadingScene", whose start-up object then runs the loading sequence.
+    static void Start();
+};

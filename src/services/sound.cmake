@@ -1,0 +1,4 @@
+# The sound mixer.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/SoundController.cpp
+)

@@ -1,0 +1,68 @@
+#include "ui/MainMenuStandInCtrl.hpp"
+
+#include <string>
+
+#include "common/UtilsUi.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Templates.hpp"
+#include "engine/ui/core/RectTransform.hpp"
+#include "engine/ui/graphics/Text.hpp"
+#include "engine/ui/graphics/UIImage.hpp"
+#include "store/LocalStore.hpp"
+#include "ui/UIControllerCtrl.hpp"
+
+namespace {
+
+engine::RectTransform& Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+                            engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& object = engine::CreateUIObject(name, &parent);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(object);
+    rect.Set(anchor, anchor, {0.5f, 0.5f}, position, size);
+    return rect;
+}
+
+engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                    engine::Vector2 size, float fontSize, std::string_view text, bool bold) {
+    engine::Text& label =
+        Rect(parent, name, {0.5f, 0.5f}, position, size).gameObject().AddComponent<engine::Text>();
+    label.SetFontSize(fontSize);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetColor(engine::Color::FromRGBA8(240, 232, 208));
+    if (bold) label.SetFontStyle(engine::FontStyle::Bold);
+    label.SetText(std::string(text));
+    return label;
+}
+
+}  // namespace
+
+void MainMenuStandInCtrl::OnEnable() {
+    RefreshUserProfile();
+}
+
+void MainMenuStandInCtrl::Refresh() {
+    RefreshUserProfile();
+}
+
+void MainMenuStandInCtrl::RefreshUserProfile() {
+    const LocalStore* store = LocalStore::instance;
+    UtilsUi::ChangeText(NicknameLabel.get(), store ? store->nickname() : std::string());
+    UtilsUi::ChangeText(RankLabel.get(), store ? std::to_string(store->currentRank()) : std::string());
+}
+
+void MainMenuStandInCtrl::RegisterTemplate() {
+    engine::Templates::Register(UIControllerCtrl::kMainMenuWindow, [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root).StretchToParent();
+        root.AddComponent<engine::UIImage>().SetColor(engine::Color::FromRGBA8(38, 44, 32));
+
+        engine::RectTransform& card = Rect(root, "ProfileCard", {0.5f, 0.5f}, {0, 40}, {900, 420});
+        card.gameObject().AddComponent<engine::UIImage>().SetColor(engine::Color::FromRGBA8(72, 82, 58));
+        engine::RectTransform& band = Rect(card.gameObject(), "Band", {0.5f, 1.0f}, {0, -50}, {900, 100});
+        band.gameObject().AddComponent<engine::UIImage>().SetColor(engine::Color::FromRGBA8(122, 98, 52));
+
+        auto& window = root.AddComponent<MainMenuStandInCtrl>();
+        Label(band.gameObject(), "PlayerCaption", {0, 0}, {880, 90}, 56, "Player", true);
+        window.NicknameLabel = &Label(card.gameObject(), "Nickname", {0, 40}, {860, 90}, 64, "", false);
+        Label(card.gameObject(), "RankCaption", {-120, -100}, {520, 80}, 44, "Player Rank", false);
+        window.RankLabel = &Label(card.gameObject(), "Rank", {230, -100}, {160, 80}, 56, "", true);
+    });
+}

@@ -1,0 +1,145 @@
+#pragma once
+// What the start-up tests share: a test host, a fresh process state (no start-up yet, empty caches, an
+// in-memory preference store, a temporary persistent folder, a seeded random generator), stand-ins for
+// the device facts, the link opener and the sound output, and a log recorder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppServices.hpp"
+#include "app/GameEntry.hpp"
+#include "app/Main.hpp"
+#include "common/Config.hpp"
+#include "common/IO.hpp"
+#include "common/RemoteConfigController.hpp"
+#include "data/Items.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/services/DeviceInfo.hpp"
+#include "engine/services/UrlOpener.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/MemoryPreferenceStore.hpp"
+#include "engine/storage/PlayerPrefs.hpp"
+#include "engine/testing/TestHost.hpp"
+#include "engine/time/Random.hpp"
+#include "store/LocalStore.hpp"
+
+namespace app_test {
+
+struct FakeDeviceInfo : engine::IDeviceInfo {
+    std::string language = "English";
+    engine::InternetReachability reachability = engine::InternetReachability::ViaLocalAreaNetwork;
+
+    std::string SystemLanguage() const override { return language; }
+    std::string SystemLanguageCode() const override { return "en"; }
+    engine::ScreenSize screenSize() const override { return {1280, 720}; }
+    std::string deviceModel() const override { return "Test"; }
+    std::string operatingSystem() const override { return "Test OS"; }
+    std::string platform() const override { return "Linux"; }
+    engine::InternetReachability internetReachability() const override { return reachability; }
+};
+
+struct RecordingUrlOpener : engine::IUrlOpener {
+    std::vector<std::string> opened;
+    bool OpenURL(std::string_view url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+    bool ShareText(std::string_view, std::string_view) override { return true; }
+};
+
+// Messages logged while it lives.
+class LogRecorder {
+public:
+    LogRecorder() {
+        id_ = engine::Debug::Listeners().Add([this](engine::LogType type, const std::string& message) {
+            lines.push_back({type, message});
+        });
+    }
+    ~LogRecorder() { engine::Debug::Listeners().Remove(id_); }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    bool Contains(std::string_view text) const {
+        for (const auto& line : lines)
+            if (line.second.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int Count(engine::LogType type) const {
+        int n = 0;
+        for (const auto& line : lines)
+            n += line.first == type ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::pair<engine::LogType, std::string>> lines;
+
+private:
+    engine::ListenerId id_ = 0;
+};
+
+inline std::string MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lanewar-app-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string();
+}
+
+// A fresh process: the game's scenes and templates registered, nothing started.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = MakeTempFolder();
+        ASSERT_FALSE(folder.empty());
+        engine::Files::SetPersistentDataPath(folder);
+        engine::Files::SetStreamingAssetsPath(LANEWAR_SOURCE_ASSETS);
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        Config::ResetToDefaults();
+        Main::ResetProcessState();
+        IO::ClearMemoryCache();
+        RemoteConfigController::InstallService(nullptr);
+
+        AppServices::Reset();
+        auto device = std::make_unique<FakeDeviceInfo>();
+        deviceInfo = device.get();
+        AppServices::InstallDeviceInfo(std::move(device));
+        auto opener = std::make_unique<RecordingUrlOpener>();
+        urlOpener = opener.get();
+        AppServices::InstallUrlOpener(std::move(opener));
+        engine::AudioDevice::Settings audio;
+        audio.streamingAssetsPath = LANEWAR_SOURCE_ASSETS;
+        audio.nullBackend = true;
+        AppServices::InstallAudio(std::make_unique<engine::AudioDevice>(std::move(audio)));
+
+        engine::Random::InitState(20240309);
+        GameEntry::Install();
+    }
+
+    void TearDown() override {
+        host.reset();
+        Main::ResetProcessState();
+        AppServices::Reset();
+        IO::ClearMemoryCache();
+        RemoteConfigController::InstallService(nullptr);
+        engine::Files::SetPersistentDataPath({});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string ActiveSceneName() const { return engine::SceneManager::GetActiveScene().name(); }
+
+    std::unique_ptr<engine::TestHost> host = std::make_unique<engine::TestHost>();
+    std::string folder;
+    FakeDeviceInfo* deviceInfo = nullptr;
+    RecordingUrlOpener* urlOpener = nullptr;
+};
+
+}  // namespace app_test

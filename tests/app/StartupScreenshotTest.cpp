@@ -1,0 +1,123 @@
+// The real start-up drawn headless: the loading screen while its bar moves, then what the main scene
+// shows. Both pictures are written to the build folder's "screenshots" (loading-screen.png,
+// main-scene.png).
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "AppTestSupport.hpp"
+#include "app/Scenes.hpp"
+#include "battle/SceneControllerCtrl.hpp"
+#include "engine/platform/AppHost.hpp"
+#include "engine/platform/Image.hpp"
+#include "engine/ui/graphics/Text.hpp"
+#include "services/SoundController.hpp"
+
+namespace app_test {
+namespace {
+
+bool Near(engine::Color c, int r, int g, int b) {
+    const auto close = [](float v, int e) { return std::abs(v * 255.0f - static_cast<float>(e)) <= 6.0f; };
+    return close(c.r, r) && close(c.g, g) && close(c.b, b);
+}
+
+std::string Describe(engine::Color c) {
+    return std::to_string(std::lround(c.r * 255)) + "," + std::to_string(std::lround(c.g * 255)) + "," +
+           std::to_string(std::lround(c.b * 255));
+}
+
+using StartupScreenshotTest = AppTest;
+
+TEST_F(StartupScreenshotTest, LoadingScreenThenMainScene) {
+    std::filesystem::create_directories(LANEWAR_APP_SCREENSHOTS);
+    host->EnableHeadlessRendering(1280, 720);
+    LogRecorder log;
+    engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
+
+    // 0.3 s in: the background load has started and the bar shows a value from 0.4 to 0.6.
+    host->RunFor(0.3f);
+    ASSERT_EQ(ActiveSceneName(), Scenes::kLoadingScene);
+    const engine::Image loading = host->CaptureFrame();
+    ASSERT_FALSE(loading.empty());
+    EXPECT_TRUE(host->SaveScreenshot(std::string(LANEWAR_APP_SCREENSHOTS) + "/loading-screen.png"));
+    // The bar spans x 240..1040 at y 72..101 (canvas scale 2/3): filled on its left two fifths, dark on
+    // its right end; the backdrop above it.
+    const engine::Color filled = loading.GetPixelAtScreenPoint({300, 86});
+    const engine::Color empty = loading.GetPixelAtScreenPoint({1020, 86});
+    const engine::Color backdrop = loading.GetPixelAtScreenPoint({640, 500});
+    EXPECT_TRUE(Near(filled, 214, 168, 62)) << Describe(filled);
+    EXPECT_TRUE(Near(empty, 14, 16, 11)) << Describe(empty);
+    EXPECT_TRUE(Near(backdrop, 31, 36, 25)) << Describe(backdrop);
+
+    ASSERT_TRUE(host->RunUntil(
+        [] {
+            return SceneControllerCtrl::Current() && SceneControllerCtrl::Current()->_instanceIdCounter != 0;
+        },
+        600));
+    host->RunFor(0.2f);  // the menu's labels take their language in the next frame's start pass
+    const engine::Image main = host->CaptureFrame();
+    ASSERT_FALSE(main.empty());
+    EXPECT_TRUE(host->SaveScreenshot(std::string(LANEWAR_APP_SCREENSHOTS) + "/main-scene.png"));
+    // The main-menu stand-in: its profile card with the band at the top.
+    const engine::Color band = main.GetPixelAtScreenPoint({360, 493});
+    const engine::Color card = main.GetPixelAtScreenPoint({360, 300});
+    EXPECT_TRUE(Near(band, 122, 98, 52)) << Describe(band);
+    EXPECT_TRUE(Near(card, 72, 82, 58)) << Describe(card);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(StartupScreenshotTest, MainSceneInTheDevicesLanguageWithItsFont) {
+    std::filesystem::create_directories(LANEWAR_APP_SCREENSHOTS);
+    deviceInfo->language = "Russian";
+    host->EnableHeadlessRendering(1280, 720);
+    engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
+    ASSERT_TRUE(host->RunUntil(
+        [] {
+            return SceneControllerCtrl::Current() && SceneControllerCtrl::Current()->_instanceIdCounter != 0;
+        },
+        600));
+    host->RunFor(0.2f);
+    EXPECT_TRUE(host->SaveScreenshot(std::string(LANEWAR_APP_SCREENSHOTS) + "/main-scene-ru.png"));
+    engine::GameObject* caption =
+        engine::GameObject::Find("UIRoot/Windows/main_menu_window/ProfileCard/RankCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<engine::Text>()->text(), "Звание игрока");
+    // The default name is a text of the table too.
+    EXPECT_EQ(engine::GameObject::Find("UIRoot/Windows/main_menu_window/ProfileCard/Nickname")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              "Игрок");
+}
+
+// The host loop itself, headless, as the game's executable runs it: the entry points bring the game
+// from the loading screen to the main scene.
+TEST_F(StartupScreenshotTest, HostLoopRunsTheGameIntoTheMainScene) {
+    host.reset();  // the host loop drives the engine itself
+    engine::HostConfig config;
+    config.headless = true;
+    config.frames = 90;
+    config.title = "lanewar";
+    LogRecorder log;
+    // The host tears the scenes down when it returns: note what the last frame showed.
+    std::string lastScene;
+    bool initialised = false;
+    const engine::Engine::HookId probe = engine::Engine::AddHook(engine::FramePhase::PostRender, [&] {
+        lastScene = engine::SceneManager::GetActiveScene().name();
+        initialised =
+            SceneControllerCtrl::Current() && SceneControllerCtrl::Current()->_instanceIdCounter == 100000;
+    });
+    const int code = engine::AppHost::Run(config, [] {
+        GameEntry::Install();
+        GameEntry::Start();
+    });
+    engine::Engine::RemoveHook(probe);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(lastScene, Scenes::kMainScene);
+    EXPECT_TRUE(initialised);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/prefs.sqlite"));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    engine::PlayerPrefs::SetStore(nullptr);
+}
+
+}  // namespace
+}  // namespace app_test
