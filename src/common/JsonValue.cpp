@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Text.hpp"
 
 struct JsonValue::Node : JsonValue::NodeHeader {
     // A string's text or a number's written form (a number still has no text of its own); an object's
@@ -120,13 +121,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool IsJsonNumber(std::string_view s) {
     std::size_t i = 0;
@@ -192,7 +186,7 @@ bool IsValidStringText(std::string_view s) {
                 break;
             case 'u':
                 for (int k = 1; k <= 4; ++k) {
-                    if (i + k >= s.size() || HexDigit(s[i + k]) < 0) return false;
+                    if (i + k >= s.size() || engine::HexDigitValue(s[i + k]) < 0) return false;
                 }
                 i += 4;
                 break;
@@ -203,34 +197,9 @@ bool IsValidStringText(std::string_view s) {
     return true;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Reads the four hex digits at s[i..i+3]; -1 when they are not all hex digits or run past the end.
 long FourHex(std::string_view s, std::size_t i) {
-    if (i + 4 > s.size()) return -1;
-    long v = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-        const int d = HexDigit(s[i + k]);
-        if (d < 0) return -1;
-        v = v * 16 + d;
-    }
-    return v;
+    return i + 4 > s.size() ? -1 : engine::HexValue(s.substr(i, 4));
 }
 
 std::string DecodeJsonEscapes(std::string_view s) {
@@ -279,7 +248,7 @@ std::string DecodeJsonEscapes(std::string_view s) {
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                     cp = 0xFFFD;
                 }
-                AppendUtf8(out, cp);
+                engine::AppendUtf8(out, cp);
                 break;
             }
             default:  // \" \\ \/

@@ -8,6 +8,7 @@
 
 #include "data/ConfigurationError.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Text.hpp"
 
 namespace {
 
@@ -104,33 +105,8 @@ std::string Quoted(std::string_view s) {
     return quoted;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool IsAsciiAlnum(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // A match of backslash, "u" and four ASCII letters or digits at s[i].
@@ -144,13 +120,7 @@ bool IsEscapeAt(std::string_view s, std::size_t i) {
 
 // The code of the four characters after "\u" at s[i], or -1 when they are not all hexadecimal digits.
 long EscapeCode(std::string_view s, std::size_t i) {
-    long code = 0;
-    for (std::size_t k = 2; k < 6; ++k) {
-        const int d = HexDigit(s[i + k]);
-        if (d < 0) return -1;
-        code = code * 16 + d;
-    }
-    return code;
+    return engine::HexValue(s.substr(i + 2, 4));
 }
 
 }  // namespace
@@ -342,7 +312,7 @@ std::string Utils::DecodeEncodedNonAsciiCharacters(std::string_view value) {
             }
         }
         if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
-        AppendUtf8(out, cp);
+        engine::AppendUtf8(out, cp);
     }
     return out;
 }

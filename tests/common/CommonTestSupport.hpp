@@ -12,40 +12,9 @@
 
 #include "common/Config.hpp"
 #include "common/JsonValue.hpp"
-#include "engine/core/Log.hpp"
+#include "support/LogCapture.hpp"
 
 namespace test_support {
-
-// Collects every log line written while it lives; the console stays quiet meanwhile.
-class LogCapture {
-public:
-    LogCapture() : consoleWasOn_(engine::Debug::ConsoleEnabled()) {
-        engine::Debug::SetConsoleEnabled(false);
-        id_ = engine::Debug::Listeners().Add(
-            [this](engine::LogType type, const std::string& message) { lines.emplace_back(type, message); });
-    }
-    ~LogCapture() {
-        engine::Debug::Listeners().Remove(id_);
-        engine::Debug::SetConsoleEnabled(consoleWasOn_);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(engine::LogType type) const {
-        int n = 0;
-        for (const auto& line : lines)
-            n += line.first == type ? 1 : 0;
-        return n;
-    }
-    int Errors() const { return Count(engine::LogType::Error); }
-    int Warnings() const { return Count(engine::LogType::Warning); }
-
-    std::vector<std::pair<engine::LogType, std::string>> lines;
-
-private:
-    bool consoleWasOn_;
-    engine::ListenerId id_ = 0;
-};
 
 // Puts every build setting back to its shipped value when the test ends.
 class ConfigGuard {

@@ -16,7 +16,7 @@ int MixerVolume(float volume) {
 }
 }  // namespace
 
-AudioSource::AudioSource(AudioDevice& device) : device_(&device), clock_(device.clock_) {
+AudioSource::AudioSource(AudioDevice& device) : device_(&device), playback_(device.clock_) {
     device.Register(this);
 }
 
@@ -38,63 +38,55 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
     if (!clip_) return;
-    if (state_ == State::Paused) {
+    if (playback_.paused()) {
         UnPause();
         return;
     }
     StopOutput();
-    state_ = State::Playing;
-    playingLoop_ = loop_;
-    startedAt_ = clock_();
-    pausedAt_ = 0.0;
+    playback_.Start(loop_);
     StartOutput();
 }
 
 void AudioSource::Pause() {
     Refresh();
-    if (state_ != State::Playing) return;
-    pausedAt_ = Elapsed();
-    state_ = State::Paused;
+    if (!playback_.Pause()) return;
     if (channel_ >= 0) Mix_Pause(channel_);
 }
 
 void AudioSource::UnPause() {
-    if (state_ != State::Paused) return;
-    state_ = State::Playing;
-    startedAt_ = clock_() - pausedAt_;
+    if (!playback_.Resume()) return;
     if (channel_ >= 0) Mix_Resume(channel_);
 }
 
 void AudioSource::Stop() {
     StopOutput();
-    state_ = State::Stopped;
-    pausedAt_ = 0.0;
+    playback_.Stop();
 }
 
 bool AudioSource::isPlaying() const {
     Refresh();
-    return state_ == State::Playing;
+    return playback_.playing();
 }
 
 float AudioSource::time() const {
     Refresh();
-    const double elapsed = Elapsed();
+    const double elapsed = playback_.Position();
     const double length = clip_ ? clip_->length() : 0.0;
     if (length <= 0) return 0.0f;
-    return static_cast<float>(playingLoop_ ? std::fmod(elapsed, length) : std::min(elapsed, length));
+    return static_cast<float>(playback_.looping() ? std::fmod(elapsed, length) : std::min(elapsed, length));
 }
 
 void AudioSource::Refresh() const {
-    if (state_ != State::Playing) return;
+    if (!playback_.playing()) return;
     if (channel_ >= 0) {
         if (Mix_Playing(channel_) != 0) return;
         device_->ReleaseChannel(channel_, this);
         channel_ = -1;
-        state_ = State::Stopped;
+        playback_.Stop();
         return;
     }
     // No channel (null back end, device gone or pool exhausted): the clip ends on the clock.
-    if (!playingLoop_ && Elapsed() >= clip_->length()) state_ = State::Stopped;
+    playback_.StopAtEnd(clip_->length());
 }
 
 void AudioSource::StartOutput() {
@@ -102,7 +94,8 @@ void AudioSource::StartOutput() {
     const int channel = device_->AcquireChannel(this);
     if (channel < 0) return;
     Mix_Volume(channel, MixerVolume(volume_));
-    if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip_->sample_.get()), playingLoop_ ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip_->sample_.get()),
+                        playback_.looping() ? -1 : 0) < 0) {
         Debug::LogWarning("audio: cannot play clip \"" + clip_->name() + "\": " + Mix_GetError());
         device_->ReleaseChannel(channel, this);
         return;
@@ -119,24 +112,12 @@ void AudioSource::StopOutput() {
 
 void AudioSource::OnChannelLost() {
     channel_ = -1;
-    if (state_ == State::Playing) state_ = State::Stopped;
+    if (playback_.playing()) playback_.Stop();
 }
 
 void AudioSource::OnDeviceGone() {
     channel_ = -1;
     device_ = nullptr;
-}
-
-double AudioSource::Elapsed() const {
-    switch (state_) {
-        case State::Playing:
-            return clock_() - startedAt_;
-        case State::Paused:
-            return pausedAt_;
-        case State::Stopped:
-            break;
-    }
-    return 0.0;
 }
 
 }  // namespace engine

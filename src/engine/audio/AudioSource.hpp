@@ -12,8 +12,9 @@
 // A source borrows its device; the device must exist when the source is made, may be destroyed
 // first (the source then keeps its states on the clock alone). Main thread only.
 
-#include <functional>
 #include <memory>
+
+#include "engine/audio/PlaybackState.hpp"
 
 namespace engine {
 
@@ -40,31 +41,24 @@ public:
     void Stop();
 
     bool isPlaying() const;
-    bool isPaused() const { return state_ == State::Paused; }
+    bool isPaused() const { return playback_.paused(); }
     // Seconds into the clip (on the device clock); 0 when stopped.
     float time() const;
 
 private:
     friend class AudioDevice;
-    enum class State { Stopped, Playing, Paused };
-
     void Refresh() const;  // notices a clip that has ended
     void StartOutput();
     void StopOutput();
     void OnChannelLost();  // the device took the channel back (the clip had ended)
     void OnDeviceGone();
-    double Elapsed() const;
 
     AudioDevice* device_;
-    std::function<double()> clock_;
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1.0f;
     bool loop_ = false;
-    mutable State state_ = State::Stopped;
+    mutable PlaybackState playback_;  // mutable: a query notices a clip that has ended
     mutable int channel_ = -1;
-    bool playingLoop_ = false;  // the loop flag of the running Play()
-    double startedAt_ = 0.0;    // clock time at which position 0 was (playing)
-    double pausedAt_ = 0.0;     // position when paused
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 
 MusicStream::MusicStream(AudioDevice& device)
-    : device_(&device), clock_(device.clock_), soundsFolder_(device.soundsFolder().string()) {
+    : device_(&device), playback_(device.clock_), soundsFolder_(device.soundsFolder().string()) {
     device.Register(this);
 }
 
@@ -48,19 +48,16 @@ void MusicStream::SetVolume(float volume) {
 
 void MusicStream::Play() {
     if (name_.empty()) return;
-    if (state_ == State::Paused) {
+    if (playback_.paused()) {
         UnPause();
         return;
     }
     Stop();
-    state_ = State::Playing;
-    playingLoop_ = loop_;
-    startedAt_ = clock_();
-    pausedAt_ = 0.0;
+    playback_.Start(loop_);
     if (device_ == nullptr || !music_) return;
     device_->TakeMusic(this);
     Mix_VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
-    if (Mix_PlayMusic(static_cast<Mix_Music*>(music_.get()), playingLoop_ ? -1 : 1) != 0) {
+    if (Mix_PlayMusic(static_cast<Mix_Music*>(music_.get()), playback_.looping() ? -1 : 1) != 0) {
         Debug::LogWarning("audio: cannot play music \"" + name_ + "\": " + Mix_GetError());
         device_->ReleaseMusic(this);
         return;
@@ -70,16 +67,12 @@ void MusicStream::Play() {
 
 void MusicStream::Pause() {
     Refresh();
-    if (state_ != State::Playing) return;
-    pausedAt_ = Elapsed();
-    state_ = State::Paused;
+    if (!playback_.Pause()) return;
     if (onMixer_) Mix_PauseMusic();
 }
 
 void MusicStream::UnPause() {
-    if (state_ != State::Paused) return;
-    state_ = State::Playing;
-    startedAt_ = clock_() - pausedAt_;
+    if (!playback_.Resume()) return;
     if (onMixer_) Mix_ResumeMusic();
 }
 
@@ -89,49 +82,35 @@ void MusicStream::Stop() {
         onMixer_ = false;
         device_->ReleaseMusic(this);
     }
-    state_ = State::Stopped;
-    pausedAt_ = 0.0;
+    playback_.Stop();
 }
 
 bool MusicStream::isPlaying() const {
     Refresh();
-    return state_ == State::Playing;
+    return playback_.playing();
 }
 
 void MusicStream::Refresh() const {
-    if (state_ != State::Playing) return;
+    if (!playback_.playing()) return;
     if (onMixer_) {
         if (Mix_PlayingMusic() != 0) return;
         onMixer_ = false;
         device_->ReleaseMusic(this);
-        state_ = State::Stopped;
+        playback_.Stop();
         return;
     }
-    if (!playingLoop_ && Elapsed() >= length_) state_ = State::Stopped;
+    playback_.StopAtEnd(length_);
 }
 
 void MusicStream::OnMusicTaken() {
     onMixer_ = false;
-    state_ = State::Stopped;
-    pausedAt_ = 0.0;
+    playback_.Stop();
 }
 
 void MusicStream::OnDeviceGone() {
     onMixer_ = false;
     music_.reset();
     device_ = nullptr;
-}
-
-double MusicStream::Elapsed() const {
-    switch (state_) {
-        case State::Playing:
-            return clock_() - startedAt_;
-        case State::Paused:
-            return pausedAt_;
-        case State::Stopped:
-            break;
-    }
-    return 0.0;
 }
 
 }  // namespace engine

@@ -6,10 +6,11 @@
 // resumes it; a stream that does not loop stops at its end. Another stream's Play() stops this one.
 // Without a device the stream keeps its states on the device clock. Main thread only.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/audio/PlaybackState.hpp"
 
 namespace engine {
 
@@ -38,30 +39,23 @@ public:
     void UnPause();
     void Stop();
     bool isPlaying() const;
-    bool isPaused() const { return state_ == State::Paused; }
+    bool isPaused() const { return playback_.paused(); }
 
 private:
     friend class AudioDevice;
-    enum class State { Stopped, Playing, Paused };
-
     void Refresh() const;
     void OnMusicTaken();  // another stream took the mixer's music slot
     void OnDeviceGone();
-    double Elapsed() const;
 
     AudioDevice* device_;
-    std::function<double()> clock_;
+    mutable PlaybackState playback_;  // mutable: a query notices a stream that has ended
     std::string name_;
     std::shared_ptr<void> music_;
     float length_ = 0.0f;
     float volume_ = 1.0f;
     bool loop_ = false;
-    mutable State state_ = State::Stopped;
     mutable bool onMixer_ = false;  // the stream is what the mixer's music slot plays
-    bool playingLoop_ = false;      // the loop flag of the running Play()
     std::string soundsFolder_;
-    double startedAt_ = 0.0;
-    double pausedAt_ = 0.0;
 };
 
 }  // namespace engine

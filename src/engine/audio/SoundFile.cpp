@@ -10,18 +10,14 @@
 #include <set>
 #include <system_error>
 
+#include "engine/core/Text.hpp"
+
 namespace engine::sound_file {
 namespace {
 
 bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.' || c == ' ';
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
 }
 
 std::uint32_t ReadLe32(const unsigned char* p) {
@@ -108,7 +104,7 @@ std::vector<std::string> ListNames(const std::filesystem::path& folder) {
 }
 
 float ProbeLength(const std::filesystem::path& file) {
-    const std::string extension = Lower(file.extension().string());
+    const std::string extension = ToLowerAscii(file.extension().string());
     if (extension == ".wav") return ProbeWav(file);
     if (extension == ".ogg") return ProbeOgg(file);
     return 0.0f;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Text.hpp"
 
 namespace engine {
 namespace {
@@ -62,29 +63,6 @@ std::string CheckHeader(const HttpHeader& header) {
     return {};
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string PercentEncodePath(std::string_view path) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-            std::strchr("-._~/", c) != nullptr) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += digits[c >> 4];
-            out += digits[c & 15];
-        }
-    }
-    return out;
-}
-
 struct Target {
     std::string url;
     bool file = false;
@@ -102,11 +80,11 @@ Target Resolve(std::string_view address) {
         std::error_code error;
         std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(address), error);
         if (error) return {{}, true, "the path cannot be made absolute: " + error.message()};
-        return {"file://" + PercentEncodePath(path.lexically_normal().generic_string()), true, {}};
+        return {"file://" + PercentEncode(path.lexically_normal().generic_string(), "/"), true, {}};
     }
     if (std::any_of(address.begin(), address.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; }))
         return {{}, false, "the address holds a space or a control character"};
-    const std::string scheme = Lower(address.substr(0, schemeEnd));
+    const std::string scheme = ToLowerAscii(address.substr(0, schemeEnd));
     if (scheme == "http" || scheme == "https") return {std::string(address), false, {}};
     if (scheme == "file") return {std::string(address), true, {}};
     return {{}, false, "the scheme \"" + Printable(scheme) + "\" is not allowed"};
@@ -312,7 +290,7 @@ std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestOptions options, Callba
 
     bool hasContentType = false;
     for (const auto& header : o.headers) {
-        hasContentType = hasContentType || Lower(header.name) == "content-type";
+        hasContentType = hasContentType || EqualsIgnoreCaseAscii(header.name, "content-type");
         // "Name;" is curl's way to send a header with an empty value.
         const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
         transfer->headers = curl_slist_append(transfer->headers, line.c_str());

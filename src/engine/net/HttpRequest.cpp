@@ -2,21 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/Text.hpp"
+
 namespace engine {
-namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 const char* HttpOutcomeName(HttpOutcome outcome) {
     switch (outcome) {
@@ -70,14 +58,14 @@ HttpRequest::HttpRequest(Key, HttpRequestOptions options) : options_(std::move(o
 
 std::string HttpRequest::GetResponseHeader(std::string_view name) const {
     for (const auto& header : responseHeaders_)
-        if (EqualsIgnoreCase(header.name, name)) return header.value;
+        if (EqualsIgnoreCaseAscii(header.name, name)) return header.value;
     return {};
 }
 
 std::vector<std::string> HttpRequest::GetResponseHeaders(std::string_view name) const {
     std::vector<std::string> values;
     for (const auto& header : responseHeaders_)
-        if (EqualsIgnoreCase(header.name, name)) values.push_back(header.value);
+        if (EqualsIgnoreCaseAscii(header.name, name)) values.push_back(header.value);
     return values;
 }
 

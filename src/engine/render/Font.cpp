@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Text.hpp"
 #include "engine/platform/FontFace.hpp"
 #include "engine/storage/Files.hpp"
 
@@ -13,31 +14,6 @@ namespace {
 constexpr int kPadding = 1;
 constexpr int kMaxAtlas = 4096;
 }  // namespace
-
-std::uint32_t Font::NextCodepoint(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i++]);
-    if (b0 < 0x80) return b0;
-    int extra = 0;
-    std::uint32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
-    return cp;
-}
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
@@ -168,7 +144,7 @@ float Font::MeasureLine(std::string_view text) const {
     float width = 0;
     std::uint32_t prev = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::uint32_t cp = NextCodepoint(text, i);
+        const std::uint32_t cp = engine::NextCodepoint(text, i);
         if (cp == '\n') break;
         if (prev) width += static_cast<float>(face_->Kerning(prev, cp));
         width += static_cast<float>(self->GetGlyph(cp).advance);
@@ -194,12 +170,12 @@ Vector2 Font::MeasureText(std::string_view text) const {
 void Font::GlyphQuads(std::string_view text, Vector2 origin, Color color, std::vector<Vertex>& vertices,
                       std::vector<int>& indices, float scale) {
     // Rasterise every glyph first, so the atlas size is settled before any UV is computed.
-    for (std::size_t i = 0; i < text.size();) GetGlyph(NextCodepoint(text, i));
+    for (std::size_t i = 0; i < text.size();) GetGlyph(engine::NextCodepoint(text, i));
     const float aw = static_cast<float>(atlas_->width()), ah = static_cast<float>(atlas_->height());
     float penX = origin.x, lineTop = origin.y;
     std::uint32_t prev = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::uint32_t cp = NextCodepoint(text, i);
+        const std::uint32_t cp = engine::NextCodepoint(text, i);
         if (cp == '\n') {
             penX = origin.x;
             lineTop += LineHeight() * scale;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Text.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -58,8 +59,11 @@ public:
     std::shared_ptr<Texture> sharedTexture() const { return atlas_; }
     std::uint32_t atlasVersion() const { return atlasVersion_; }
 
-    // Decodes one code point from `text` at `i`, advancing `i`; malformed bytes give U+FFFD.
-    static std::uint32_t NextCodepoint(std::string_view text, std::size_t& i);
+    // Decodes one code point from `text` at `i`, advancing `i`; malformed bytes give U+FFFD (as
+    // engine::NextCodepoint, which it calls).
+    static std::uint32_t NextCodepoint(std::string_view text, std::size_t& i) {
+        return engine::NextCodepoint(text, i);
+    }
 
 private:
     struct Glyph {

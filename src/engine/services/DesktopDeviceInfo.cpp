@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/Text.hpp"
 #include "engine/services/ServiceSupport.hpp"
 
 namespace engine {
@@ -21,18 +22,6 @@ std::string Trim(std::string text) {
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(space);
     return text.substr(first, last - first + 1);
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 const std::map<std::string, std::string>& LanguageNames() {
@@ -55,7 +44,7 @@ const std::map<std::string, std::string>& LanguageNames() {
 
 // Firmware strings that name no product.
 bool IsPlaceholder(const std::string& text) {
-    const std::string lower = Lower(text);
+    const std::string lower = ToLowerAscii(text);
     return lower.empty() || lower == "to be filled by o.e.m." || lower == "system product name" ||
            lower == "system manufacturer" || lower == "default string" || lower == "not specified" ||
            lower == "not applicable" || lower == "none";
@@ -131,8 +120,8 @@ std::pair<std::string, std::string> DesktopDeviceInfo::Locale() const {
 
     locale = locale.substr(0, locale.find_first_of(".@"));
     const auto underscore = locale.find('_');
-    std::string code = Lower(locale.substr(0, underscore));
-    std::string region = underscore == std::string::npos ? "" : Upper(locale.substr(underscore + 1));
+    std::string code = ToLowerAscii(locale.substr(0, underscore));
+    std::string region = underscore == std::string::npos ? "" : ToUpperAscii(locale.substr(underscore + 1));
     if (code.size() < 2 || code.size() > 3 ||
         code.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
         return {"", ""};
@@ -170,7 +159,7 @@ std::string DesktopDeviceInfo::deviceModel() const {
     if (IsPlaceholder(vendor)) vendor.clear();
     if (IsPlaceholder(product)) product.clear();
     if (product.empty()) return vendor.empty() ? "PC" : vendor;
-    if (vendor.empty() || Lower(product).rfind(Lower(vendor), 0) == 0) return product;
+    if (vendor.empty() || ToLowerAscii(product).rfind(ToLowerAscii(vendor), 0) == 0) return product;
     return vendor + " " + product;
 }
 

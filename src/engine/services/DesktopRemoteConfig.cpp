@@ -7,17 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Text.hpp"
 #include "engine/services/ServiceSupport.hpp"
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -115,7 +109,7 @@ bool DesktopRemoteConfig::GetBool(std::string_view key, bool defaultValue) const
         case Value::Kind::Number:
             return value->number != 0.0;
         case Value::Kind::String: {
-            const std::string text = Lower(Trim(value->text));
+            const std::string text = ToLowerAscii(Trim(value->text));
             if (text == "true" || text == "1" || text == "yes" || text == "on") return true;
             if (text == "false" || text == "0" || text == "no" || text == "off") return false;
             return defaultValue;

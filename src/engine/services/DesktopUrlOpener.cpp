@@ -10,35 +10,12 @@
 #include <filesystem>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Text.hpp"
 
 extern char** environ;
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-// RFC 3986 unreserved characters stay, every other byte is %XX.
-std::string PercentEncode(std::string_view text) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-            c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += digits[c >> 4];
-            out += digits[c & 15];
-        }
-    }
-    return out;
-}
 
 // For a log line: printable ASCII only.
 std::string Printable(std::string_view text) {
@@ -78,7 +55,7 @@ bool DesktopUrlOpener::IsAllowedUrl(std::string_view url) {
         if (c <= 0x20 || c >= 0x7F) return false;
     const std::size_t colon = url.find(':');
     if (colon == std::string_view::npos) return false;
-    const std::string scheme = Lower(url.substr(0, colon));
+    const std::string scheme = ToLowerAscii(url.substr(0, colon));
     const std::string_view rest = url.substr(colon + 1);
     if (scheme == "mailto") return true;
     if (scheme != "http" && scheme != "https") return false;

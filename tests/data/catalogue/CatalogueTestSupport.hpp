@@ -23,6 +23,8 @@
 #include "engine/services/RemoteConfig.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/testing/TestHost.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 namespace catalogue_test {
 
@@ -67,46 +69,7 @@ inline JsonValue GroupOf(const JsonValue& document, const std::string& name) {
     return FindGroup(document.Get("groups").At(0), name);
 }
 
-// Records the engine log while alive, keeping it off the console.
-class LogCapture {
-public:
-    LogCapture() {
-        wasEnabled_ = engine::Debug::ConsoleEnabled();
-        engine::Debug::SetConsoleEnabled(false);
-        id_ = engine::Debug::Listeners().Add([this](engine::LogType type, const std::string& text) {
-            lines.push_back({type, text});
-        });
-    }
-    ~LogCapture() {
-        engine::Debug::Listeners().Remove(id_);
-        engine::Debug::SetConsoleEnabled(wasEnabled_);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(engine::LogType type) const {
-        int n = 0;
-        for (const auto& line : lines)
-            n += line.type == type;
-        return n;
-    }
-    std::vector<std::string> Texts(engine::LogType type) const {
-        std::vector<std::string> out;
-        for (const auto& line : lines)
-            if (line.type == type) out.push_back(line.text);
-        return out;
-    }
-
-    struct Line {
-        engine::LogType type;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-private:
-    engine::ListenerId id_ = 0;
-    bool wasEnabled_ = true;
-};
+using test_support::LogCapture;
 
 // A remote configuration whose fetch completes in the next Poll (the frame after it was asked for).
 class FakeRemoteConfig : public engine::IRemoteConfig {
@@ -190,7 +153,7 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Config::ResetToDefaults();
-        engine::Files::SetPersistentDataPath(::testing::TempDir() + "catalogue_tests_data");
+        engine::Files::SetPersistentDataPath(dataFolder.path().string());
         engine::Files::SetStreamingAssetsPath(FixturePath("assets"));
         remote = std::make_shared<FakeRemoteConfig>();
         RemoteConfigController::InstallService(remote);
@@ -220,6 +183,7 @@ protected:
         return progress;
     }
 
+    test_support::TempFolder dataFolder;  // first made, last removed
     engine::TestHost host;
     std::shared_ptr<FakeRemoteConfig> remote;
     std::unique_ptr<Items> items;

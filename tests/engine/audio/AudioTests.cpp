@@ -17,31 +17,17 @@
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/MusicStream.hpp"
-#include "engine/core/Log.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
 using engine::AudioDevice;
 using engine::AudioSource;
 using engine::MusicStream;
+using test_support::TempFolder;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "engine-audio-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -128,6 +114,15 @@ struct ManualClock {
         return [this] { return now; };
     }
 };
+
+// A device on the null back end over the sounds in `folder`, on `clock` when one is given.
+AudioDevice::Settings NullBackend(const TempFolder& folder, ManualClock* clock = nullptr) {
+    AudioDevice::Settings settings;
+    settings.streamingAssetsPath = folder.path();
+    settings.nullBackend = true;
+    if (clock) settings.clock = clock->Function();
+    return settings;
+}
 
 }  // namespace
 
@@ -266,11 +261,7 @@ TEST(AudioNullBackend, SourcesKeepTheirStatesOnTheClock) {
     TempFolder folder;
     WriteWav(folder.path() / "sounds" / "shot.wav", 0.5);
     ManualClock clock;
-    AudioDevice::Settings settings;
-    settings.streamingAssetsPath = folder.path();
-    settings.nullBackend = true;
-    settings.clock = clock.Function();
-    AudioDevice device(settings);
+    AudioDevice device(NullBackend(folder, &clock));
     EXPECT_FALSE(device.isOpen());
     auto clip = device.LoadClip("shot");
     ASSERT_TRUE(clip);
@@ -322,11 +313,7 @@ TEST(AudioNullBackend, ReadsTheLengthOfOggClips) {
     TempFolder folder;
     WriteOggHeader(folder.path() / "sounds" / "theme.ogg", 44100, 88200);
     ManualClock clock;
-    AudioDevice::Settings settings;
-    settings.streamingAssetsPath = folder.path();
-    settings.nullBackend = true;
-    settings.clock = clock.Function();
-    AudioDevice device(settings);
+    AudioDevice device(NullBackend(folder, &clock));
     auto clip = device.LoadClip("theme");
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length(), 2.0f);
@@ -349,24 +336,15 @@ TEST(AudioClips, NamesStayInsideTheSoundsFolder) {
     WriteWav(folder.path() / "outside.wav", 0.1);
     std::ofstream(folder.path() / "sounds" / "notes.txt") << "not a sound";
 
-    AudioDevice::Settings settings;
-    settings.streamingAssetsPath = folder.path();
-    settings.nullBackend = true;
-    AudioDevice device(settings);
+    AudioDevice device(NullBackend(folder));
     EXPECT_EQ(device.ClipNames(), (std::vector<std::string>{"beep", "theme", "ui/tap"}));
 
     EXPECT_TRUE(device.LoadClip("ui/tap"));
     EXPECT_EQ(device.LoadClip("beep"), device.LoadClip("beep")) << "clips are cached by name";
 
-    int warnings = 0;
-    auto id = engine::Debug::Listeners().Add([&](engine::LogType type, const std::string&) {
-        if (type == engine::LogType::Warning) ++warnings;
-    });
-    engine::Debug::SetConsoleEnabled(false);
+    test_support::LogCapture log;
     for (const char* name :
          {"", "../outside", "/tmp/beep", "ui//tap", "ui/", "./beep", "beep.wav", "a\\b", "missing", "notes"})
         EXPECT_FALSE(device.LoadClip(name)) << name;
-    engine::Debug::SetConsoleEnabled(true);
-    engine::Debug::Listeners().Remove(id);
-    EXPECT_EQ(warnings, 10);
+    EXPECT_EQ(log.Warnings(), 10);
 }

@@ -6,7 +6,6 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 
 #include "NetTestSupport.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
 using engine::HttpClient;
@@ -348,8 +348,8 @@ TEST(HttpConnect, ConnectTimeOutWhenTheServerNeverAccepts) {
 }
 
 TEST(HttpFileRead, ReadsLocalPathsAndFileUrls) {
-    std::string pattern = (fs::temp_directory_path() / "engine-net-XXXXXX").string();
-    const fs::path folder = mkdtemp(pattern.data());
+    const test_support::TempFolder temp;
+    const fs::path& folder = temp.path();
     const fs::path file = folder / "level data" / "12.txt";
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << R"({"items":[]})";
@@ -372,5 +372,4 @@ TEST(HttpFileRead, ReadsLocalPathsAndFileUrls) {
     EXPECT_FALSE(missing->error().empty());
     EXPECT_EQ(post->outcome(), HttpOutcome::Error);
     EXPECT_EQ(post->error(), "refused: a file can only be read");
-    fs::remove_all(folder);
 }

@@ -2,11 +2,9 @@
 // Small helpers of the network tests: bounded polling and log capture.
 
 #include <chrono>
-#include <string>
 #include <thread>
-#include <vector>
 
-#include "engine/core/Log.hpp"
+#include "support/LogCapture.hpp"
 
 namespace net_test {
 
@@ -23,36 +21,6 @@ bool PollUntil(Poll poll, Done done, std::chrono::milliseconds bound = std::chro
     return done();
 }
 
-// Records the engine log while alive, keeping it off the console.
-class LogCapture {
-public:
-    LogCapture() {
-        wasEnabled_ = engine::Debug::ConsoleEnabled();
-        engine::Debug::SetConsoleEnabled(false);
-        id_ = engine::Debug::Listeners().Add([this](engine::LogType type, const std::string& text) {
-            lines.push_back({type, text});
-        });
-    }
-    ~LogCapture() {
-        engine::Debug::Listeners().Remove(id_);
-        engine::Debug::SetConsoleEnabled(wasEnabled_);
-    }
-    int Count(engine::LogType type) const {
-        int n = 0;
-        for (const auto& line : lines)
-            n += line.type == type;
-        return n;
-    }
-
-    struct Line {
-        engine::LogType type;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-private:
-    engine::ListenerId id_ = 0;
-    bool wasEnabled_ = true;
-};
+using test_support::LogCapture;
 
 }  // namespace net_test

@@ -46,9 +46,9 @@ TEST(DesktopDeviceInfo, SystemLanguageFromTheLocale) {
 TEST(DesktopDeviceInfo, ModelAndSystemFromTheSystemFiles) {
     service_test::TempFolder root;
     const auto dmi = root.path() / "sys" / "class" / "dmi" / "id";
-    service_test::WriteText(dmi / "sys_vendor", "LENOVO\n");
-    service_test::WriteText(dmi / "product_name", "20XW\n");
-    service_test::WriteText(
+    service_test::WriteRaw(dmi / "sys_vendor", "LENOVO\n");
+    service_test::WriteRaw(dmi / "product_name", "20XW\n");
+    service_test::WriteRaw(
         root.path() / "etc" / "os-release",
         "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n");
     DesktopDeviceInfo::Settings settings;
@@ -62,8 +62,8 @@ TEST(DesktopDeviceInfo, ModelAndSystemFromTheSystemFiles) {
     // Placeholder firmware strings and no os-release.
     service_test::TempFolder bare;
     const auto bareDmi = bare.path() / "sys" / "class" / "dmi" / "id";
-    service_test::WriteText(bareDmi / "sys_vendor", "System manufacturer\n");
-    service_test::WriteText(bareDmi / "product_name", "System Product Name\n");
+    service_test::WriteRaw(bareDmi / "sys_vendor", "System manufacturer\n");
+    service_test::WriteRaw(bareDmi / "product_name", "System Product Name\n");
     settings.systemRoot = bare.path();
     DesktopDeviceInfo plain(settings);
     EXPECT_EQ(plain.deviceModel(), "PC");

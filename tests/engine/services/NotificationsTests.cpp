@@ -82,14 +82,14 @@ TEST_F(NotificationsTest, ScheduledCancelledDeliveredAndPersisted) {
     again.Cancel(first);  // removes a delivered one
     EXPECT_EQ(again.Status(first), NotificationStatus::Unknown);
 
-    const auto saved = nlohmann::json::parse(service_test::ReadAll(file));
+    const auto saved = nlohmann::json::parse(service_test::ReadRaw(file));
     ASSERT_EQ(saved.at("notifications").size(), 2u);
     EXPECT_EQ(saved.at("notifications")[0].at("status"), "delivered");
     EXPECT_EQ(saved.at("notifications")[1].at("status"), "scheduled");
 }
 
 TEST_F(NotificationsTest, ABrokenFileIsLoggedAndReplaced) {
-    service_test::WriteText(file, "{ not json");
+    service_test::WriteRaw(file, "{ not json");
     LogCapture log;
     DesktopNotifications notifications(file, Clock());
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);

@@ -8,7 +8,7 @@
 using engine::DesktopRemoteConfig;
 using service_test::LogCapture;
 using service_test::TempFolder;
-using service_test::WriteText;
+using service_test::WriteRaw;
 
 TEST(DesktopRemoteConfig, AnswersDefaultsAndCompletesOnlyInALaterPoll) {
     TempFolder folder;
@@ -40,7 +40,7 @@ TEST(DesktopRemoteConfig, AnswersDefaultsAndCompletesOnlyInALaterPoll) {
 TEST(DesktopRemoteConfig, ReadsFileValuesAsTheTypeAsked) {
     TempFolder folder;
     const auto file = folder.path() / "remote_config.json";
-    WriteText(file, R"({
+    WriteRaw(file, R"({
         "store_link": "https://example.com/app",
         "feature_switch": true,
         "flag_text": " Yes ",
@@ -97,7 +97,7 @@ TEST(DesktopRemoteConfig, ReadsFileValuesAsTheTypeAsked) {
 TEST(DesktopRemoteConfig, BrokenFileFailsTheFetchAndKeepsTheLastValues) {
     TempFolder folder;
     const auto file = folder.path() / "remote_config.json";
-    WriteText(file, R"({"offer_enabled": true})");
+    WriteRaw(file, R"({"offer_enabled": true})");
     DesktopRemoteConfig config(file);
     std::vector<bool> results;
     config.fetchCompleted.Add([&](bool success) { results.push_back(success); });
@@ -107,7 +107,7 @@ TEST(DesktopRemoteConfig, BrokenFileFailsTheFetchAndKeepsTheLastValues) {
 
     LogCapture log;
     for (const char* broken : {R"({"offer_enabled": fal)", "[1,2]", ""}) {
-        WriteText(file, broken);
+        WriteRaw(file, broken);
         auto fetch = std::static_pointer_cast<DesktopRemoteConfig::FetchOperation>(config.Fetch());
         config.Poll();
         EXPECT_TRUE(fetch->isDone());

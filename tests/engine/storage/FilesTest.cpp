@@ -44,7 +44,7 @@ TEST(Files, TextAndBytesRoundTrip) {
     EXPECT_EQ(readText, text);
     EXPECT_EQ(readEmpty, "");
     // Written as given, nothing added or translated.
-    EXPECT_EQ(ReadRaw(folder.Path() / "text.txt"), text);
+    EXPECT_EQ(ReadRaw(folder.path() / "text.txt"), text);
     // A file larger than one read chunk.
     const std::string large(300000, 'q');
     ASSERT_TRUE(Files::WriteAllText(folder / "large.txt", large));
@@ -54,7 +54,7 @@ TEST(Files, TextAndBytesRoundTrip) {
 
 TEST(Files, FailedReadsReturnFalseEmptyAndWarn) {
     TempFolder folder;
-    fs::create_directory(folder.Path() / "sub");
+    fs::create_directory(folder.path() / "sub");
     for (const std::string& path : {folder / "missing.txt", folder / "sub", std::string()}) {
         SCOPED_TRACE(path);
         LogCapture log;
@@ -92,22 +92,22 @@ TEST(Files, WriteReplacesTheFileAtomically) {
 
 TEST(Files, WriteFollowsASymbolicLink) {
     TempFolder folder;
-    WriteRaw(folder.Path() / "target.txt", "old");
-    fs::create_symlink("target.txt", folder.Path() / "link.txt");
+    WriteRaw(folder.path() / "target.txt", "old");
+    fs::create_symlink("target.txt", folder.path() / "link.txt");
     ASSERT_TRUE(Files::WriteAllText(folder / "link.txt", "through the link"));
-    EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.txt"));
-    EXPECT_EQ(ReadRaw(folder.Path() / "target.txt"), "through the link");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.txt"));
+    EXPECT_EQ(ReadRaw(folder.path() / "target.txt"), "through the link");
 }
 
 TEST(Files, FailedWriteLeavesNothingBehind) {
     TempFolder folder;
-    fs::create_directory(folder.Path() / "a_folder");
+    fs::create_directory(folder.path() / "a_folder");
     LogCapture log;
     EXPECT_FALSE(Files::WriteAllText(folder / "no_such_folder/file.txt", "x"));
     EXPECT_FALSE(Files::WriteAllBytes(folder / "a_folder", std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(log.Count(LogType::Warning), 2);
-    EXPECT_TRUE(fs::is_directory(folder.Path() / "a_folder"));
-    EXPECT_TRUE(fs::is_empty(folder.Path() / "a_folder"));
+    EXPECT_TRUE(fs::is_directory(folder.path() / "a_folder"));
+    EXPECT_TRUE(fs::is_empty(folder.path() / "a_folder"));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a_folder"});
 }
 
@@ -205,8 +205,8 @@ TEST_F(FilesFolders, PersistentDataPathFromEnvironmentIsCreatedOnFirstUse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(folder.Path() / "xdg");
-        fs::remove_all(folder.Path() / "home");
+        fs::remove_all(folder.path() / "xdg");
+        fs::remove_all(folder.path() / "home");
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", folder / "home");
         Files::SetPersistentDataPath("");  // read the environment again
@@ -222,7 +222,7 @@ TEST_F(FilesFolders, PersistentDataPathOverride) {
     EXPECT_EQ(Files::PersistentDataPath(), dataDir);
     EXPECT_TRUE(fs::is_directory(dataDir));
     ASSERT_TRUE(Files::WriteAllText(Files::Combine(Files::PersistentDataPath(), "note.txt"), "kept"));
-    EXPECT_EQ(ReadRaw(folder.Path() / "custom/data/note.txt"), "kept");
+    EXPECT_EQ(ReadRaw(folder.path() / "custom/data/note.txt"), "kept");
 }
 
 TEST_F(FilesFolders, StreamingAssetsPathDefaultAndOverride) {
@@ -231,8 +231,8 @@ TEST_F(FilesFolders, StreamingAssetsPathDefaultAndOverride) {
     EXPECT_TRUE(fs::equivalent(Files::StreamingAssetsPath(), LANEWAR_SOURCE_ASSETS));
 
     TempFolder folder;
-    Files::SetStreamingAssetsPath(folder.Path().string());
-    EXPECT_EQ(Files::StreamingAssetsPath(), folder.Path().string());
+    Files::SetStreamingAssetsPath(folder.path().string());
+    EXPECT_EQ(Files::StreamingAssetsPath(), folder.path().string());
     Files::SetStreamingAssetsPath("");
     EXPECT_TRUE(fs::equivalent(Files::StreamingAssetsPath(), LANEWAR_SOURCE_ASSETS));
 }

@@ -59,7 +59,7 @@ protected:
     }
 
     void OpenFile() {
-        store_ = SqlitePreferenceStore::Open(folder_.Path() / "prefs.db");
+        store_ = SqlitePreferenceStore::Open(folder_.path() / "prefs.db");
         ASSERT_NE(store_, nullptr);
     }
 
@@ -227,7 +227,7 @@ TEST_F(PlayerPrefsFacade, ForwardsToTheCurrentStore) {
 
 TEST_F(PlayerPrefsFacade, OpenFileMakesTheFileCurrent) {
     storage_test::TempFolder folder;
-    const auto path = folder.Path() / "nested" / "prefs.db";
+    const auto path = folder.path() / "nested" / "prefs.db";
     ASSERT_TRUE(PlayerPrefs::OpenFile(path));
     EXPECT_NE(dynamic_cast<SqlitePreferenceStore*>(&PlayerPrefs::Store()), nullptr);
     PlayerPrefs::SetString("nickname", "Player");
@@ -241,15 +241,15 @@ TEST_F(PlayerPrefsFacade, OpenFileMakesTheFileCurrent) {
 TEST_F(PlayerPrefsFacade, OpenFileFallsBackToMemoryWhenNoFileCanBeMade) {
     storage_test::TempFolder folder;
     // A file where the store's folder should be: neither the folder nor the store can be created.
-    storage_test::WriteRaw(folder.Path() / "blocker", "not a folder");
+    storage_test::WriteRaw(folder.path() / "blocker", "not a folder");
     storage_test::LogCapture log;
 
-    EXPECT_FALSE(PlayerPrefs::OpenFile(folder.Path() / "blocker" / "prefs.db"));
+    EXPECT_FALSE(PlayerPrefs::OpenFile(folder.path() / "blocker" / "prefs.db"));
     EXPECT_NE(dynamic_cast<MemoryPreferenceStore*>(&PlayerPrefs::Store()), nullptr);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "in-memory"));
     PlayerPrefs::SetInt("still_works", 1);
     EXPECT_EQ(PlayerPrefs::GetInt("still_works"), 1);
-    EXPECT_EQ(storage_test::ReadRaw(folder.Path() / "blocker"), "not a folder");
+    EXPECT_EQ(storage_test::ReadRaw(folder.path() / "blocker"), "not a folder");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ using storage_test::WriteRaw;
 // to be killed. Nothing after the kill can flush anything, so what the parent finds was on disk.
 TEST(SqlitePreferenceStore, WritesSurviveAKillRightAfterTheyReturn) {
     TempFolder folder;
-    const fs::path path = folder.Path() / "prefs.db";
+    const fs::path path = folder.path() / "prefs.db";
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
 
@@ -104,7 +104,7 @@ void WriteRealStore(const fs::path& path) {
 std::vector<fs::path> AsideFiles(const TempFolder& folder) {
     std::vector<fs::path> found;
     for (const std::string& name : folder.Entries())
-        if (name.rfind("prefs.db.corrupt-", 0) == 0) found.push_back(folder.Path() / name);
+        if (name.rfind("prefs.db.corrupt-", 0) == 0) found.push_back(folder.path() / name);
     return found;
 }
 
@@ -136,7 +136,7 @@ TEST(SqlitePreferenceStore, BadFileIsKeptAsideAndAFreshStoreStarts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        const fs::path path = folder.Path() / "prefs.db";
+        const fs::path path = folder.path() / "prefs.db";
         c.spoil(path);
         if (testing::Test::HasFatalFailure()) return;
         const std::string original = ReadRaw(path);
@@ -177,7 +177,7 @@ TEST(SqlitePreferenceStore, BadFileIsKeptAsideAndAFreshStoreStarts) {
 
 TEST(SqlitePreferenceStore, SecondBadFileInTheSameSecondGetsItsOwnName) {
     TempFolder folder;
-    const fs::path path = folder.Path() / "prefs.db";
+    const fs::path path = folder.path() / "prefs.db";
     LogCapture log;
     WriteRaw(path, "first bad file");
     ASSERT_NE(SqlitePreferenceStore::Open(path), nullptr);

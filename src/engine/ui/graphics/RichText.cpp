@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/Text.hpp"
+
 namespace engine {
 namespace {
 
@@ -13,17 +15,6 @@ struct Style {
 };
 
 enum class TagKind { Bold, Italic, Color, Size };
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 std::string_view Unquote(std::string_view v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
@@ -50,7 +41,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         {"brown", {0.65f, 0.16f, 0.16f, 1}}, {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
     };
     for (auto& n : kNames)
-        if (EqualsNoCase(value, n.name)) {
+        if (EqualsIgnoreCaseAscii(value, n.name)) {
             out = n.color;
             return true;
         }
@@ -104,10 +95,10 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, bool richText) {
             const std::string_view name = tag.substr(1);
             TagKind kind;
             bool known = true;
-            if (EqualsNoCase(name, "b")) kind = TagKind::Bold;
-            else if (EqualsNoCase(name, "i")) kind = TagKind::Italic;
-            else if (EqualsNoCase(name, "color")) kind = TagKind::Color;
-            else if (EqualsNoCase(name, "size")) kind = TagKind::Size;
+            if (EqualsIgnoreCaseAscii(name, "b")) kind = TagKind::Bold;
+            else if (EqualsIgnoreCaseAscii(name, "i")) kind = TagKind::Italic;
+            else if (EqualsIgnoreCaseAscii(name, "color")) kind = TagKind::Color;
+            else if (EqualsIgnoreCaseAscii(name, "size")) kind = TagKind::Size;
             else known = false;
             if (known) {
                 for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
@@ -130,17 +121,17 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, bool richText) {
             const std::size_t eq = tag.find('=');
             const std::string_view name = tag.substr(0, eq);
             const std::string_view value = eq == std::string_view::npos ? std::string_view{} : tag.substr(eq + 1);
-            if (eq == std::string_view::npos && EqualsNoCase(name, "b")) {
+            if (eq == std::string_view::npos && EqualsIgnoreCaseAscii(name, "b")) {
                 flush();
                 stack.emplace_back(TagKind::Bold, style);
                 style.bold = true;
                 handled = true;
-            } else if (eq == std::string_view::npos && EqualsNoCase(name, "i")) {
+            } else if (eq == std::string_view::npos && EqualsIgnoreCaseAscii(name, "i")) {
                 flush();
                 stack.emplace_back(TagKind::Italic, style);
                 style.italic = true;
                 handled = true;
-            } else if (eq != std::string_view::npos && EqualsNoCase(name, "color")) {
+            } else if (eq != std::string_view::npos && EqualsIgnoreCaseAscii(name, "color")) {
                 Color c;
                 if (ParseColor(value, c)) {
                     flush();
@@ -148,7 +139,7 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, bool richText) {
                     style.color = c;
                     handled = true;
                 }
-            } else if (eq != std::string_view::npos && EqualsNoCase(name, "size")) {
+            } else if (eq != std::string_view::npos && EqualsIgnoreCaseAscii(name, "size")) {
                 const std::string_view v = Unquote(value);
                 float size = 0;
                 auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), size);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Text.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/ui/core/Canvas.hpp"
 #include "engine/ui/core/RectTransform.hpp"
@@ -142,7 +143,7 @@ void Text::Compute(Layout& L, float wrapWidth, bool buildMesh, UIMesh* mesh) con
         std::size_t i = 0;
         while (i < run.text.size()) {
             const std::size_t start = i;
-            const std::uint32_t cp = Font::NextCodepoint(run.text, i);
+            const std::uint32_t cp = NextCodepoint(run.text, i);
             float adv = 0;
             if (cp != '\n' && style.font) adv = style.font->MeasureLine(std::string_view(run.text).substr(start, i - start)) * style.scale;
             L.items.push_back({cp, run.sourceOffset + start, run.sourceOffset + i, st, adv});

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Text.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Font.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/core/Canvas.hpp"
 #include "engine/ui/core/RectTransform.hpp"
@@ -20,28 +20,10 @@ bool IsDigit(std::uint32_t c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(std::uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsLetter(std::uint32_t c) { return IsAsciiLetter(c) || c >= 0xC0; }
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::vector<std::uint32_t> Codepoints(const std::string& s) {
     std::vector<std::uint32_t> out;
     std::size_t i = 0;
-    while (i < s.size()) out.push_back(Font::NextCodepoint(s, i));
+    while (i < s.size()) out.push_back(NextCodepoint(s, i));
     return out;
 }
 
@@ -68,7 +50,7 @@ int InputField::CharacterCount() const { return static_cast<int>(Codepoints(text
 
 std::size_t InputField::ByteOf(int charIndex) const {
     std::size_t i = 0;
-    for (int k = 0; k < charIndex && i < text_.size(); ++k) Font::NextCodepoint(text_, i);
+    for (int k = 0; k < charIndex && i < text_.size(); ++k) NextCodepoint(text_, i);
     return i;
 }
 
@@ -80,7 +62,7 @@ int InputField::CharAt(std::size_t byte) const {
     std::size_t i = 0;
     int k = 0;
     while (i < text_.size() && i < byte) {
-        Font::NextCodepoint(text_, i);
+        NextCodepoint(text_, i);
         ++k;
     }
     return k;
@@ -131,7 +113,7 @@ void InputField::Apply(std::string text, bool notify) {
         std::size_t i = 0;
         int k = 0;
         while (i < text.size() && k < characterLimit) {
-            Font::NextCodepoint(text, i);
+            NextCodepoint(text, i);
             ++k;
         }
         text.resize(i);
@@ -302,7 +284,7 @@ void InputField::Insert(const std::string& utf8) {
     std::size_t i = 0;
     bool changed = caret != caret_ || pending != text_;
     while (i < utf8.size()) {
-        std::uint32_t cp = Font::NextCodepoint(utf8, i);
+        std::uint32_t cp = NextCodepoint(utf8, i);
         if (cp == '\r') continue;
         if (characterLimit > 0 && count >= characterLimit) break;
         if (!IsValidCharacter(pending, caret, cp)) continue;
@@ -315,7 +297,7 @@ void InputField::Insert(const std::string& utf8) {
         std::string ch;
         AppendUtf8(ch, cp);
         std::size_t at = 0;
-        for (int k = 0; k < caret && at < pending.size(); ++k) Font::NextCodepoint(pending, at);
+        for (int k = 0; k < caret && at < pending.size(); ++k) NextCodepoint(pending, at);
         pending.insert(at, ch);
         ++caret;
         ++count;
