@@ -62,7 +62,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
         Debug::LogError(std::string("software renderer: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
+    // Untextured geometry blends with the draw blend mode: alpha-blend it like textured geometry.
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }
 
@@ -94,6 +95,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
         Debug::LogError(std::string("renderer: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_StartTextInput();
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }

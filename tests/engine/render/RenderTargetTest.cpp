@@ -130,6 +130,24 @@ TEST(Graphics, ScreenPixelsFollowTheCameraSpritesAndClipping) {
     EXPECT_GE(RenderPipeline::lastFrameStats().renderers, 2);
 }
 
+TEST(Graphics, UntexturedGeometryBlendsLikeTexturedGeometry) {
+    TestHost host;
+    host.EnableHeadlessRendering(40, 20);
+    GameObject& camObj = GameObject::Create("Camera");
+    camObj.transform().SetLocalPosition({0, 0, -10});
+    camObj.AddComponent<Camera>().backgroundColor = Color(1, 0, 0);
+    const std::uint32_t white = 0xFFFFFFFFu;
+    auto tex = Texture::FromPixels(1, 1, &white);
+    RenderPipeline::AddOverlay(0, [&] {
+        Graphics::DrawQuad(nullptr, Rect(0, 0, 20, 20), Color(0, 0, 1, 0.5f));
+        Graphics::DrawQuad(tex.get(), Rect(20, 0, 20, 20), Rect(0, 0, 1, 1), Color(0, 0, 1, 0.5f));
+    });
+    host.Frame();
+    const Image img = host.CaptureFrame();
+    EXPECT_COLOR(img.GetPixel(10, 10), Color(0.5f, 0, 0.5f));  // half blue over red, no texture
+    EXPECT_COLOR(img.GetPixel(30, 10), Color(0.5f, 0, 0.5f));  // the same through a texture
+}
+
 TEST(Graphics, NothingHappensWithoutADevice) {
     TestHost host;
     GameObject::Create("Camera").AddComponent<Camera>();
