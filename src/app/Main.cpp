@@ -1,7 +1,7 @@
 #include "app/Main.hpp"
 
 #include "app/AppServices.hpp"
-#include "app/GamePerformanceTunerController.hpp"
+#include "services/GamePerformanceTunerController.hpp"
 #include "battle/SceneControllerCtrl.hpp"
 #include "common/RemoteConfigController.hpp"
 #include "data/Items.hpp"

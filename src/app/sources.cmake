@@ -2,7 +2,6 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AppServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameEntry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GamePerformanceTunerController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Scenes.cpp
 )

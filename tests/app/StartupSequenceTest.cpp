@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AppTestSupport.hpp"
-#include "app/GamePerformanceTunerController.hpp"
+#include "services/GamePerformanceTunerController.hpp"
 #include "app/Scenes.hpp"
 #include "battle/SceneControllerCtrl.hpp"
 #include "engine/core/Templates.hpp"

@@ -1,4 +1,4 @@
-#include "app/GamePerformanceTunerController.hpp"
+#include "services/GamePerformanceTunerController.hpp"
 
 engine::Ref<GamePerformanceTunerController> GamePerformanceTunerController::instance;
 
