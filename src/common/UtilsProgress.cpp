@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kBossesList = 223;
-constexpr int kQuestsList = 707;
-
 // The player's rank and first-location wins; a fresh player's while no progress store exists.
 int Rank() {
     if (LocalStore::instance) return LocalStore::instance->currentRank();
@@ -79,7 +76,7 @@ bool UtilsProgress::IsDateTimeEquals(engine::DateTime dt1, engine::DateTime dt2)
 
 int UtilsProgress::GetBossItemFromUnit(int unitId) {
     if (!Items::instance) return -1;
-    const auto bosses = Items::instance->GetMarketItem(kBossesList);
+    const auto bosses = Items::instance->GetMarketItem(Data::MarketListIDs::BOSSES);
     if (!bosses) return -1;
     for (int bossId : bosses->GetItems()) {
         const auto boss = Items::instance->GetBossItem(bossId);
@@ -160,7 +157,7 @@ void UtilsProgress::AchieveQuestGoal(Data::QuestGoals questGoal) {
 
 bool UtilsProgress::IsAnyQuestReadyToClaim() {
     if (!Items::instance || !LocalStore::instance) return false;
-    const auto questList = Items::instance->GetMarketItem(kQuestsList);
+    const auto questList = Items::instance->GetMarketItem(Data::MarketListIDs::QUESTS);
     if (!questList) return false;
     const int wins = FirstLocationWins();
     // Goal id to its representative quest, in the order the goals were first met.

@@ -86,4 +86,24 @@ enum class AvatarIDs : int {
 
 enum class SpinWheelIDs : int { LUCKY_SPIN = 689 };
 
+// Market lists the code reads by id (plain ints: they are passed where any list id goes).
+namespace MarketListIDs {
+inline constexpr int UNITS = 159;
+inline constexpr int BOSSES = 223;
+inline constexpr int TRUCKS = 260;
+inline constexpr int ENEMY_UNITS = 265;
+inline constexpr int DEALS = 308;
+inline constexpr int BOOSTERS = 451;
+inline constexpr int SEVEN_DAYS_REWARDS = 544;
+inline constexpr int OTHER_GAMES = 644;
+inline constexpr int TROOP_SLOTS = 704;
+inline constexpr int QUESTS = 707;
+}  // namespace MarketListIDs
+
+// Scene items with a fixed role in the code.
+namespace SceneItemIDs {
+inline constexpr int GAS_MASK = 68;
+inline constexpr int DEFAULT_TRUCK = 259;
+}  // namespace SceneItemIDs
+
 }  // namespace Data

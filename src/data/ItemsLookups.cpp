@@ -30,16 +30,6 @@ std::shared_ptr<Record> AtLevel(const std::vector<std::shared_ptr<Record>>& list
     return list[static_cast<std::size_t>(level - 1)];
 }
 
-// Market lists with a fixed role.
-constexpr int kUnitsList = 159;
-constexpr int kTrucksList = 260;
-constexpr int kEnemyUnitsList = 265;
-constexpr int kSevenDaysRewardsList = 544;
-constexpr int kTroopSlotsList = 704;
-constexpr int kQuestsList = 707;
-
-constexpr int kGasMask = 68;
-
 // Campaign missions from this number on pay their stored coins and experience back down.
 constexpr int kFirstScaledDownMission = 151;
 // Boss rewards grow by this factor per boss level above 1.
@@ -256,15 +246,15 @@ std::shared_ptr<Data::MarketItemData> Items::_MarketList(int listId) const {
 
 std::vector<int> Items::GetAllUnitsList() const {
     std::vector<int> units;
-    const auto list = _MarketList(kUnitsList);
+    const auto list = _MarketList(Data::MarketListIDs::UNITS);
     if (!list) return units;
     for (const int id : list->GetItems())
-        if (id != kGasMask && id != 211 && id != 294 && id != 297) units.push_back(id);
+        if (id != Data::SceneItemIDs::GAS_MASK && id != 211 && id != 294 && id != 297) units.push_back(id);
     return units;
 }
 
 std::vector<int> Items::GetNPCList() const {
-    const auto list = _MarketList(kEnemyUnitsList);
+    const auto list = _MarketList(Data::MarketListIDs::ENEMY_UNITS);
     return list ? list->items.Keys() : std::vector<int>();
 }
 
@@ -279,30 +269,30 @@ std::vector<int> Items::_UnlockedOf(int listId) const {
 }
 
 std::vector<int> Items::GetUnlockedUnits() const {
-    return _UnlockedOf(kUnitsList);
+    return _UnlockedOf(Data::MarketListIDs::UNITS);
 }
 std::vector<int> Items::GetUnlockedTrucks() const {
-    return _UnlockedOf(kTrucksList);
+    return _UnlockedOf(Data::MarketListIDs::TRUCKS);
 }
 
 std::vector<int> Items::GetAllQuestItems() const {
-    const auto list = _MarketList(kQuestsList);
+    const auto list = _MarketList(Data::MarketListIDs::QUESTS);
     return list ? list->GetItems() : std::vector<int>();
 }
 
 std::vector<int> Items::GetSevenDaysRewards() const {
-    const auto list = _MarketList(kSevenDaysRewardsList);
+    const auto list = _MarketList(Data::MarketListIDs::SEVEN_DAYS_REWARDS);
     return list ? list->GetItems() : std::vector<int>();
 }
 
 std::vector<int> Items::GetUpgradeAvailableUnits() const {
     std::vector<int> units;
-    const auto list = _MarketList(kUnitsList);
+    const auto list = _MarketList(Data::MarketListIDs::UNITS);
     if (!list) return units;
     ProgressView& progress = ProgressView::Current();
     const int levelCount = static_cast<int>(_unitLevelItems.size());
     for (const int id : list->GetItems()) {
-        if (id == kGasMask) continue;
+        if (id == Data::SceneItemIDs::GAS_MASK) continue;
         if (progress.IsItemLocked(id)) continue;
         const int level = progress.GetItemLevel(id);
         if (level >= levelCount) continue;
@@ -330,7 +320,7 @@ bool Items::IsSlotUnlocked(int slotId) const {
 }
 
 int Items::GetTroopSlotCount() const {
-    const auto list = _MarketList(kTroopSlotsList);
+    const auto list = _MarketList(Data::MarketListIDs::TROOP_SLOTS);
     if (!list) return 0;
     const int boughtWithAd = ProgressView::Current().GetSlotPurchasedByAds();
     int count = 0;

@@ -303,13 +303,12 @@ void LocalStore::ResetLocalStore() {
 }
 
 void LocalStore::InitDeck() {
-    constexpr int kGasMask = 68;
     const char* kMigrated = "checked_and_updated_for_old_users";
     if (StoredValues::ReadString("troops", "").empty()) {
         const std::vector<int> unlocked =
             Items::instance ? Items::instance->GetUnlockedUnits() : std::vector<int>{};
         for (int unitId : unlocked)
-            if (unitId != kGasMask) AddToDeck(unitId);
+            if (unitId != Data::SceneItemIDs::GAS_MASK) AddToDeck(unitId);
         PlayerPrefs::SetInt(kMigrated, 1);
         return;
     }
@@ -317,7 +316,7 @@ void LocalStore::InitDeck() {
         const std::vector<int> unlocked =
             Items::instance ? Items::instance->GetUnlockedUnits() : std::vector<int>{};
         for (int unitId : unlocked)
-            if (unitId != kGasMask) HireTroop(unitId, true);
+            if (unitId != Data::SceneItemIDs::GAS_MASK) HireTroop(unitId, true);
         PlayerPrefs::SetInt(kMigrated, 1);
         engine::Debug::Log(kMigrated);
     }

@@ -24,8 +24,6 @@ using engine::WallClock;
 
 namespace {
 
-constexpr int kCalendarList = 544;
-constexpr int kDealsList = 308;
 constexpr int kCalendarDaysPerLaterCycle = 7;
 constexpr const char* kFuelStartKey = "fuel_production_start_time";
 constexpr const char* kCalendarStampKey = "daily_reward_last_collected_time";
@@ -241,7 +239,7 @@ void LocalStore::SetLastLoginTimeStamp(DateTime dateTime) {
 // ---- Shop deal rotation ----------------------------------------------------------------------------------
 
 int LocalStore::GetCurrentDealIndex() {
-    const std::vector<int> deals = MarketList(kDealsList);
+    const std::vector<int> deals = MarketList(Data::MarketListIDs::DEALS);
     if (deals.empty()) return 0;
     const int size = static_cast<int>(deals.size());
 

@@ -18,9 +18,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kQuestsList = 707;
-constexpr int kOtherGamesList = 644;
-
 std::string Key(std::string_view prefix, int id) {
     return std::string(prefix) + std::to_string(id);
 }
@@ -130,7 +127,7 @@ void LocalStore::UnClaimQuest(int questId) {
 }
 
 void LocalStore::ResetAllDailyQuests() {
-    for (int questId : MarketList(kQuestsList))
+    for (int questId : MarketList(Data::MarketListIDs::QUESTS))
         UnClaimQuest(questId);
     if (SceneController::instance) SceneController::instance->ResetStreakValues();
 }
@@ -183,7 +180,7 @@ void LocalStore::ResetSlotPurchasedByAds() {
 }
 
 void LocalStore::ResetAllOtherGamesLinksData() {
-    for (int entryId : MarketList(kOtherGamesList))
+    for (int entryId : MarketList(Data::MarketListIDs::OTHER_GAMES))
         PlayerPrefs::SetInt(Key("other_games_clicked_", entryId), 0);
 }
 

@@ -15,11 +15,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kUnitsList = 159;
-constexpr int kTrucksList = 260;
-constexpr int kBossesList = 223;
-constexpr int kBoostersList = 451;
-constexpr int kGasMask = 68;
 constexpr int kMaxBoosterStock = 999999;
 constexpr int kMaxBoosterLevel = 10;
 
@@ -65,7 +60,7 @@ std::vector<int> LocalStore::GetDeck() const {
 
     // The units list's order; a bad piece reads as 0, which names no unit.
     std::vector<int> deck;
-    for (int unitId : MarketList(kUnitsList))
+    for (int unitId : MarketList(Data::MarketListIDs::UNITS))
         if (unitId > 0 && Contains(stored, unitId) && !Contains(deck, unitId)) deck.push_back(unitId);
 
     const int slots = Items::instance ? Items::instance->GetTroopSlotCount() : 0;
@@ -111,11 +106,11 @@ void LocalStore::HireTroop(int itemId, bool isTrue) {
 }
 
 void LocalStore::ResetAllTroopsData() {
-    const std::vector<int> units = MarketList(kUnitsList);
+    const std::vector<int> units = MarketList(Data::MarketListIDs::UNITS);
     for (int unitId : units)
-        if (unitId != kGasMask) HireTroop(unitId, false);
+        if (unitId != Data::SceneItemIDs::GAS_MASK) HireTroop(unitId, false);
     for (int unitId : units)
-        if (unitId != kGasMask) SetItemLevel(unitId, 0);
+        if (unitId != Data::SceneItemIDs::GAS_MASK) SetItemLevel(unitId, 0);
     PlayerPrefs::SetString("troops", "");
 }
 
@@ -150,7 +145,7 @@ void LocalStore::SetBossLevel(int itemId, int level) {
 }
 
 void LocalStore::ResetAllBossData() {
-    for (int bossId : MarketKeys(kBossesList))
+    for (int bossId : MarketKeys(Data::MarketListIDs::BOSSES))
         SetBossLevel(bossId, 1);
 }
 
@@ -201,7 +196,7 @@ void LocalStore::UseBooster(int itemId) {
 }
 
 void LocalStore::ResetAllBoosters() {
-    for (int boosterId : MarketKeys(kBoostersList)) {
+    for (int boosterId : MarketKeys(Data::MarketListIDs::BOOSTERS)) {
         SetBoosterCount(boosterId, 0);
         SetBoosterLevel(boosterId, 0);
     }
@@ -210,12 +205,12 @@ void LocalStore::ResetAllBoosters() {
 // ---- Trucks ----------------------------------------------------------------------------------------------
 
 int LocalStore::GetSelectedTruck() const {
-    constexpr int kDefaultTruck = 259;
     const int truck = StoredValues::ReadInt("truck_id", -1);
-    if (truck == -1) return kDefaultTruck;
+    if (truck == -1) return Data::SceneItemIDs::DEFAULT_TRUCK;
     if (truck <= 0) {
-        StoredValues::Report("\"truck_id\"", "names no truck; using " + std::to_string(kDefaultTruck));
-        return kDefaultTruck;
+        StoredValues::Report("\"truck_id\"",
+                             "names no truck; using " + std::to_string(Data::SceneItemIDs::DEFAULT_TRUCK));
+        return Data::SceneItemIDs::DEFAULT_TRUCK;
     }
     return truck;
 }
@@ -231,6 +226,6 @@ bool LocalStore::IsTruckUnlocked(int itemId) const {
 
 void LocalStore::ResetAllTruckData() {
     PlayerPrefs::SetInt("truck_id", -1);
-    for (int truckId : MarketList(kTrucksList))
+    for (int truckId : MarketList(Data::MarketListIDs::TRUCKS))
         SetItemLevel(truckId, 0);
 }

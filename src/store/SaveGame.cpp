@@ -18,11 +18,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kBossesList = 223;
-constexpr int kTrucksList = 260;
-constexpr int kUnitsList = 159;
-constexpr int kBoostersList = 451;
-constexpr int kGasMask = 68;
 constexpr std::array<int, 6> kLocationIdsAscending = {445, 446, 448, 449, 450, 627};
 constexpr std::array<const char*, 3> kSocialKeys = {"facebook_subscribed", "youtube_subscribed",
                                                     "instagram_subscribed"};
@@ -138,14 +133,14 @@ JsonValue SaveGame::GetUserData(LocalStore& store) {
     }
 
     JsonValue bossWins = JsonValue::NewObject();
-    for (int bossId : ListKeys(kBossesList))
+    for (int bossId : ListKeys(Data::MarketListIDs::BOSSES))
         bossWins.Add(Key("boss_level_", bossId), JsonValue::NewNumber(store.GetBossLevel(bossId)));
     data.Add("boss_wins", bossWins);
 
     JsonValue truck = JsonValue::NewObject();
     truck.Add("selected", JsonValue::NewNumber(store.GetSelectedTruck()));
     JsonValue truckLevels = JsonValue::NewObject();
-    for (int truckId : ListInOrder(kTrucksList))
+    for (int truckId : ListInOrder(Data::MarketListIDs::TRUCKS))
         truckLevels.Add(Key("item_level_", truckId), JsonValue::NewNumber(store.GetItemLevel(truckId)));
     truck.Add("levels", truckLevels);
     data.Add("truck", truck);
@@ -153,12 +148,12 @@ JsonValue SaveGame::GetUserData(LocalStore& store) {
     JsonValue troops = JsonValue::NewObject();
     JsonValue hired = JsonValue::NewObject();
     JsonValue levels = JsonValue::NewObject();
-    const std::vector<int> units = ListInOrder(kUnitsList);
+    const std::vector<int> units = ListInOrder(Data::MarketListIDs::UNITS);
     for (int unitId : units)
-        if (unitId != kGasMask)
+        if (unitId != Data::SceneItemIDs::GAS_MASK)
             hired.Add(std::to_string(unitId), JsonValue::NewFlag(store.IsTroopHired(unitId)));
     for (int unitId : units)
-        if (unitId != kGasMask)
+        if (unitId != Data::SceneItemIDs::GAS_MASK)
             levels.Add(Key("item_level_", unitId), JsonValue::NewNumber(store.GetItemLevel(unitId)));
     troops.Add("hired_data", hired);
     troops.Add("levels", levels);
@@ -166,7 +161,7 @@ JsonValue SaveGame::GetUserData(LocalStore& store) {
     data.Add("troops_data", troops);
 
     JsonValue boosters = JsonValue::NewObject();
-    for (int boosterId : ListKeys(kBoostersList)) {
+    for (int boosterId : ListKeys(Data::MarketListIDs::BOOSTERS)) {
         boosters.Add(Key("booster_", boosterId),
                      JsonValue::NewNumber(PlayerPrefs::GetInt(Key("booster_", boosterId), 0)));
         boosters.Add(Key("booster_level_", boosterId),
@@ -243,7 +238,7 @@ void SaveGame::SetUserData(LocalStore& store, const JsonValue& data) {
 
     if (const JsonValue bossWins = Section(data, "boss_wins")) {
         std::set<std::string, std::less<>> allowed;
-        for (int bossId : ListKeys(kBossesList))
+        for (int bossId : ListKeys(Data::MarketListIDs::BOSSES))
             allowed.insert(Key("boss_level_", bossId));
         WriteNumbers(bossWins, "boss_wins", allowed, [&store](const std::string& key, int value) {
             store.SetBossLevel(std::stoi(key.substr(std::string_view("boss_level_").size())), value);
@@ -253,15 +248,15 @@ void SaveGame::SetUserData(LocalStore& store, const JsonValue& data) {
     if (const JsonValue troops = Section(data, "troops_data")) {
         const JsonValue hired = Section(troops, "hired_data");
         const JsonValue levels = Section(troops, "levels");
-        for (int unitId : ListInOrder(kUnitsList)) {
-            if (unitId == kGasMask) continue;
+        for (int unitId : ListInOrder(Data::MarketListIDs::UNITS)) {
+            if (unitId == Data::SceneItemIDs::GAS_MASK) continue;
             if (hired) store.HireTroop(unitId, Number(hired, std::to_string(unitId), 0) == 1);
             if (levels) store.SetItemLevel(unitId, Number(levels, Key("item_level_", unitId), 0));
         }
         if (const std::optional<std::string> deck = Text(troops, "deck")) store.SetData("troops", *deck);
     }
 
-    const std::vector<int> boosterIds = ListKeys(kBoostersList);
+    const std::vector<int> boosterIds = ListKeys(Data::MarketListIDs::BOOSTERS);
     if (const JsonValue boosters = Section(data, "booster_gifts")) {
         std::set<std::string, std::less<>> allowed;
         for (int id : boosterIds) {
