@@ -60,6 +60,14 @@ int AppHost::Run(const HostConfig& config, const std::function<void()>& setup) {
         }
         Engine::Step(delta);
         device->Present();
+        // The game asks for the screen never to sleep while it runs.
+        if (windowed && Application::neverSleep == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+            if (Application::neverSleep) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
+        }
         if (Application::quitRequested()) break;
         if (!windowed && player && config.frames < 0 && player->finished()) break;
         if (windowed) {
