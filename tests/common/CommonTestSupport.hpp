@@ -65,4 +65,12 @@ inline bool SameTree(const JsonValue& a, const JsonValue& b, std::string& where,
     return true;
 }
 
+// A record of type Record read from an item {"id": id, "name": "ITEM", "data": <dataJson>}.
+template <typename Record>
+Record ReadRecord(int id, const std::string& dataJson) {
+    Record record;
+    record.SetData(Parse(R"({"id": )" + std::to_string(id) + R"(, "name": "ITEM", "data": )" + dataJson + "}"));
+    return record;
+}
+
 }  // namespace test_support

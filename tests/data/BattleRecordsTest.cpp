@@ -14,9 +14,7 @@ using test_support::Parse;
 
 template <typename Record>
 Record Read(const std::string& dataJson) {
-    Record record;
-    record.SetData(Parse(R"({"id": 445, "name": "ITEM", "data": )" + dataJson + "}"));
-    return record;
+    return test_support::ReadRecord<Record>(445, dataJson);
 }
 
 TEST(BattleRecordsTest, ResourceItem) {

@@ -16,9 +16,7 @@ using test_support::Parse;
 
 template <typename Record>
 Record Read(const std::string& dataJson) {
-    Record record;
-    record.SetData(Parse(R"({"id": 545, "name": "ITEM", "data": )" + dataJson + "}"));
-    return record;
+    return test_support::ReadRecord<Record>(545, dataJson);
 }
 
 TEST(CalendarRecordsTest, DailyRewardTimeDependsOnTheEnvironment) {

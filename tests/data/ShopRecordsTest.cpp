@@ -18,9 +18,7 @@ using test_support::Parse;
 
 template <typename Record>
 Record Read(const std::string& dataJson) {
-    Record record;
-    record.SetData(Parse(R"({"id": 291, "name": "ITEM", "data": )" + dataJson + "}"));
-    return record;
+    return test_support::ReadRecord<Record>(291, dataJson);
 }
 
 TEST(ShopRecordsTest, MarketListsReturnIdsByPosition) {

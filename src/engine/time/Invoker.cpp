@@ -63,17 +63,22 @@ void Invoker::RunPass() {
     struct Due {
         double due;
         std::uint64_t seq;
+        std::size_t index;
     };
     std::vector<Due> due;
-    for (auto& e : I().entries)
-        if (!e.dead && e.frameAdded < frame && e.due <= now) due.push_back({e.due, e.seq});
+    for (std::size_t i = 0; i < I().entries.size(); ++i) {
+        const Entry& e = I().entries[i];
+        if (!e.dead && e.frameAdded < frame && e.due <= now) due.push_back({e.due, e.seq, i});
+    }
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
     for (const Due& d : due) {
-        // Look the entry up again: an earlier action may have cancelled it or grown the table.
-        auto it = std::find_if(I().entries.begin(), I().entries.end(), [&](const Entry& e) { return e.seq == d.seq; });
-        if (it == I().entries.end() || it->dead) continue;
+        // Fetch the entry again: an earlier action may have cancelled it, grown the table (indices stay
+        // valid: entries are only removed after the pass) or reset it.
+        if (d.index >= I().entries.size() || I().entries[d.index].seq != d.seq) continue;
+        auto it = I().entries.begin() + static_cast<std::ptrdiff_t>(d.index);
+        if (it->dead) continue;
         Component* owner = it->ownerRef.get();
         if (owner == nullptr) {
             it->dead = true;

@@ -41,6 +41,14 @@ TimerState* Find(std::uint64_t id) {
     return nullptr;
 }
 
+// The timer at `index` during a tick, if it is still the one with `id` and still pending. During a tick
+// the table only grows (callbacks register timers) unless a callback clears it, so indices stay valid.
+TimerState* At(std::size_t index, std::uint64_t id) {
+    auto& timers = T().timers;
+    if (index >= timers.size() || timers[index].id != id || timers[index].dead) return nullptr;
+    return &timers[index];
+}
+
 }  // namespace
 
 TimerHandle Timer::Register(float duration, std::function<void()> onComplete, std::function<void(float)> onUpdate,
@@ -78,7 +86,7 @@ void Timer::Tick() {
     const std::uint64_t frame = Time::frameCount();
     // Index loop: callbacks may register new timers (they start ticking next frame).
     const std::size_t count = T().timers.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < T().timers.size(); ++i) {
         TimerState* t = &T().timers[i];
         if (t->dead || t->paused || t->frameAdded >= frame) continue;
         if (t->hasOwner && !t->owner) {
@@ -90,7 +98,7 @@ void Timer::Tick() {
         if (t->onUpdate) {
             auto update = t->onUpdate;
             update(std::min(t->elapsed, t->duration));
-            t = Find(id);  // the table may have grown, or the timer been cancelled
+            t = At(i, id);  // the table may have grown, or the timer been cancelled
             if (t == nullptr) continue;
         }
         if (t->elapsed >= t->duration) {

@@ -46,6 +46,14 @@ TweenState* Find(std::uint64_t id) {
     return nullptr;
 }
 
+// The tween at `index` during a tick, if it is still the one with `id` and still running. During a tick
+// the table only grows (callbacks start tweens) unless a callback clears it, so indices stay valid.
+TweenState* At(std::size_t index, std::uint64_t id) {
+    auto& tweens = T().tweens;
+    if (index >= tweens.size() || tweens[index].id != id || tweens[index].dead) return nullptr;
+    return &tweens[index];
+}
+
 TweenHandle Add(TweenState t) {
     t.id = T().nextId++;
     t.frameAdded = Time::frameCount();
@@ -153,7 +161,7 @@ std::size_t Tween::ActiveCount() {
 void Tween::Tick() {
     const std::uint64_t frame = Time::frameCount();
     const std::size_t count = T().tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < T().tweens.size(); ++i) {
         TweenState* t = &T().tweens[i];
         if (t->dead || t->frameAdded >= frame) continue;
         GameObject* owner = t->owner.get();
@@ -190,7 +198,7 @@ void Tween::Tick() {
                 update(k);
             }
         }
-        t = Find(id);
+        t = At(i, id);
         if (t == nullptr) continue;
         if (done) {
             t->dead = true;

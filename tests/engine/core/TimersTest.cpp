@@ -193,3 +193,23 @@ TEST(FrameLoop, PassesRunInTheDocumentedOrder) {
               (std::vector<std::string>{"update", "routine", "named timer", "one-shot timer", "tween",
                                         "late update", "ui", "render", "end of frame routine", "destroy"}));
 }
+
+TEST(OneShotTimer, ClearingEveryTimerOrTweenFromACallbackEndsTheTickSafely) {
+    TestHost host(0.5f);
+    int timersFired = 0, tweensUpdated = 0;
+    Timer::Register(0.5f, [&] {
+        ++timersFired;
+        Timer::CancelAll();
+    });
+    Timer::Register(0.5f, [&] { ++timersFired; });
+    Tween::Value(0, 1, 1, [&](float) {
+        ++tweensUpdated;
+        Tween::CancelAll();
+    });
+    Tween::Value(0, 1, 1, [&](float) { ++tweensUpdated; });
+    host.Frames(3);
+    EXPECT_EQ(timersFired, 1);
+    EXPECT_EQ(tweensUpdated, 1);
+    EXPECT_EQ(Timer::PendingCount(), 0u);
+    EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
