@@ -1,8 +1,7 @@
 #include "app/Main.hpp"
 
 #include "app/AppServices.hpp"
-#include "services/GamePerformanceTunerController.hpp"
-#include "battle/SceneControllerCtrl.hpp"
+#include "battle/SceneController.hpp"
 #include "common/RemoteConfigController.hpp"
 #include "data/Items.hpp"
 #include "engine/core/GameObject.hpp"
@@ -11,10 +10,11 @@
 #include "engine/services/MessageBox.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
+#include "services/GamePerformanceTunerController.hpp"
 #include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
-#include "ui/UIControllerCtrl.hpp"
+#include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 
 engine::Ref<Main> Main::instance;
@@ -134,7 +134,7 @@ engine::Routine Main::_OnLoadedMainScene() {
         sound->Init();
     else
         engine::Debug::LogError("Main: no sound mixer in the loaded scenes");
-    if (SceneControllerCtrl* scene = SceneControllerCtrl::Current())
+    if (SceneController* scene = SceneController::Current())
         scene->Init();
     else
         engine::Debug::LogError("Main: no battle orchestrator in the loaded scenes");
@@ -143,7 +143,7 @@ engine::Routine Main::_OnLoadedMainScene() {
 void Main::Restart(bool reset) {
     if (reset && LocalStore::instance) LocalStore::instance->ResetLocalStore();
     if (WindowController* host = WindowController::instance.get()) host->CloseAllWindows();
-    if (UIControllerCtrl* ui = UIControllerCtrl::Current()) ui->ShowMainMenuWindow();
+    if (UIController* ui = UIController::Current()) ui->ShowMainMenuWindow();
 }
 
 void Main::OnMessagePopupComplete(bool /*result*/) {

@@ -5,7 +5,7 @@
 
 #include "app/AppServices.hpp"
 #include "app/Main.hpp"
-#include "battle/SceneControllerCtrl.hpp"
+#include "battle/SceneController.hpp"
 #include "common/LocalizationController.hpp"
 #include "common/RemoteConfigController.hpp"
 #include "engine/core/GameObject.hpp"
@@ -18,12 +18,12 @@
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "services/APIController.hpp"
+#include "services/GameServicesController.hpp"
 #include "services/SoundController.hpp"
-#include "store/SaveGameServices.hpp"
-#include "ui/MainMenuStandInCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
-#include "ui/UIControllerCtrl.hpp"
+#include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
+#include "windows/MainMenuWindowCtrl.hpp"
 
 namespace {
 
@@ -98,7 +98,7 @@ void RegisterTemplates() {
     engine::Templates::Register("APIController",
                                 [](GameObject& root) { root.AddComponent<APIController>(); });
     engine::Templates::Register("GameServicesController",
-                                [](GameObject& root) { root.AddComponent<GameServicesControllerCtrl>(); });
+                                [](GameObject& root) { root.AddComponent<GameServicesController>(); });
 
     engine::Templates::Register("LocalizationController", [](GameObject& root) {
         root.AddComponent<LocalizationController>().LoadFromAssets(engine::Files::StreamingAssetsPath());
@@ -112,14 +112,14 @@ void RegisterTemplates() {
         MakeCanvas(root, 0);
         FillWith(root, "Backdrop", kBackdrop);
         RectTransform& windows = Place(root, "Windows", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        root.AddComponent<UIControllerCtrl>();
+        root.AddComponent<UIController>();
         root.AddComponent<WindowController>().WindowsContainer = &windows.gameObject();
     });
 
     engine::Templates::Register("SceneController",
-                                [](GameObject& root) { root.AddComponent<SceneControllerCtrl>(); });
+                                [](GameObject& root) { root.AddComponent<SceneController>(); });
 
-    MainMenuStandInCtrl::RegisterTemplate();
+    MainMenuWindowCtrl::RegisterTemplate();
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ void Scenes::BuildMainScene(engine::Scene&) {
     if (uiRoot) uiRoot->SetActive(true);
     if (GameObject* sound = Prepare("SoundController")) sound->SetActive(true);
     if (GameObject* orchestrator = Prepare("SceneController")) {
-        if (auto* scene = orchestrator->GetComponent<SceneControllerCtrl>()) scene->UIRoot = uiRoot;
+        if (auto* scene = orchestrator->GetComponent<SceneController>()) scene->UIRoot = uiRoot;
         orchestrator->SetActive(true);
     }
 }

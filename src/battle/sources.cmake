@@ -1,4 +1,4 @@
 # The battle orchestrator.
 list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/SceneControllerCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneController.cpp
 )

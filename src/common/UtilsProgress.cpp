@@ -11,7 +11,6 @@
 #include "engine/core/Log.hpp"
 #include "store/LocalStore.hpp"
 #include "store/StoredValues.hpp"
-#include "store/stubs/SceneController.hpp"
 
 namespace {
 
@@ -28,8 +27,8 @@ int FirstLocationWins() {
 }  // namespace
 
 float UtilsProgress::GetLevelItemValue(const Data::SceneItemData& record, int level, bool isBossItem,
-                                       ConfigurationItemComponentCtrl::Type type) {
-    using Type = ConfigurationItemComponentCtrl::Type;
+                                       Data::ItemStatType type) {
+    using Type = Data::ItemStatType;
     float min = 0.0f;
     float max = 0.0f;
     switch (type) {
@@ -66,7 +65,7 @@ float UtilsProgress::GetLevelItemValue(const Data::SceneItemData& record, int le
 }
 
 float UtilsProgress::GetLevelItemValue(const std::shared_ptr<Data::SceneItemData>& record, int level,
-                                       bool isBossItem, ConfigurationItemComponentCtrl::Type type) {
+                                       bool isBossItem, Data::ItemStatType type) {
     return record ? GetLevelItemValue(*record, level, isBossItem, type) : 0.0f;
 }
 
@@ -122,7 +121,8 @@ bool UtilsProgress::IsBossUnlocked(int bossId) {
 void UtilsProgress::ClaimQuest(int questId) {
     const auto quest = Items::instance ? Items::instance->GetQuestItem(questId) : nullptr;
     if (!quest) return;
-    if (!SceneController::instance) {
+    LocalStore* store = LocalStore::instance;
+    if (!store || !store->questRewardPayer) {
         engine::Debug::LogError("ClaimQuest: no battle orchestrator to pay quest " + std::to_string(questId) +
                                 "; it stays claimable");
         return;
@@ -136,9 +136,8 @@ void UtilsProgress::ClaimQuest(int questId) {
             rewards.Add(itemId, reward.count);
         }
     }
-    SceneController::instance->AddToEarnedRewards(rewards);
-    SceneController::instance->CheckAndUpdateEarnedRewards(true);
-    if (LocalStore::instance) LocalStore::instance->ClaimQuest(questId);
+    store->questRewardPayer(rewards);
+    store->ClaimQuest(questId);
 }
 
 int UtilsProgress::GetQuestProgressValue(int questId) {

@@ -10,7 +10,6 @@
 
 #include "data/DataTypes.hpp"
 #include "engine/time/WallClock.hpp"
-#include "store/stubs/ConfigurationItemComponentCtrl.hpp"
 
 namespace Data {
 class SceneItemData;
@@ -24,10 +23,10 @@ struct UtilsProgress {
     // 0. A unit at level 0 has the minimum and at level n the maximum; a boss's first level is 1. Any
     // other type gives 0. Without level records (n = 0) the minimum, with a warning.
     static float GetLevelItemValue(const Data::SceneItemData& sceneItemData, int level, bool isBossItem,
-                                   ConfigurationItemComponentCtrl::Type type);
+                                   Data::ItemStatType type);
     // The same; a null record gives 0.
     static float GetLevelItemValue(const std::shared_ptr<Data::SceneItemData>& sceneItemData, int level,
-                                   bool isBossItem, ConfigurationItemComponentCtrl::Type type);
+                                   bool isBossItem, Data::ItemStatType type);
 
     // Same year, month, day, hour, minute and second; fractions of a second do not count.
     static bool IsDateTimeEquals(engine::DateTime dt1, engine::DateTime dt2);
@@ -44,10 +43,10 @@ struct UtilsProgress {
     // level. A boss without a record, without a first level or without that level's entry is locked.
     static bool IsBossUnlocked(int bossId);
 
-    // Pays a quest: its rewards (one map, a repeated reward id adding up) go to the battle orchestrator's
-    // earned rewards, which it then shows, and the quest is marked claimed. It does not look at the
-    // claimed flag. A quest id without a record does nothing; without an orchestrator to pay the
-    // rewards the claim is refused (logged) and the quest stays claimable.
+    // Pays a quest: its rewards (one map, a repeated reward id adding up) go to the progress store's
+    // questRewardPayer (the battle orchestrator's earned rewards, which it then shows), and the quest is
+    // marked claimed. It does not look at the claimed flag. A quest id without a record does nothing;
+    // without a payer installed the claim is refused (logged) and the quest stays claimable.
     static void ClaimQuest(int questId);
     // The stored progress of a quest.
     static int GetQuestProgressValue(int questId);

@@ -11,6 +11,10 @@ namespace Data {
 // A battlefield item's state.
 enum class State : int { ENTRY = 0, IDLE = 1, WALK = 2, ATTACK = 3, SHAKE = 4, HIT = 5, DESTROYED = 6 };
 
+// The statistics of a battlefield item that scale with its upgrade level; the unit-statistics widget
+// (ConfigurationItemComponentCtrl) uses this as its Type.
+enum class ItemStatType : int { DAMAGE = 0, HEALTH = 1, RANGE = 2, SPEED = 3, DURATION = 4 };
+
 enum class MissionType : int { CAMPAIGN = 0, BOSSES = 1, CHALLENGES = 2 };
 
 enum class LocationType : int {

@@ -12,8 +12,6 @@
 #include "engine/storage/PlayerPrefs.hpp"
 #include "store/LocalStoreProgressView.hpp"
 #include "store/StoredValues.hpp"
-#include "store/stubs/GameServicesController.hpp"
-#include "store/stubs/MainMenuWindowCtrl.hpp"
 
 using engine::PlayerPrefs;
 
@@ -102,7 +100,7 @@ void LocalStore::SetIsMusicOn(bool value) {
 
 void LocalStore::SetCurrentRank(int value) {
     currentRank_ = value;
-    if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->RefreshUserProfile();
+    OnChangeCurrentRankEvent.Invoke();
 }
 
 void LocalStore::SetXp(int value) {
@@ -179,7 +177,7 @@ bool LocalStore::GetDataBool(std::string_view key, bool def) const {
 }
 
 void LocalStore::OnChangedUserData() {
-    if (GameServicesController::instance) GameServicesController::instance->SaveGameProgress();
+    OnChangedUserDataEvent.Invoke();
 }
 
 // ---- Loading and resetting -------------------------------------------------------------------------------

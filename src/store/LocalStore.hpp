@@ -14,8 +14,15 @@
 // object (it installs itself as the catalogue's ProgressView and as the records' booster-level source).
 //
 // Saving: a "saving" write calls OnChangedUserData after its store write unless isLoadingUser is set,
-// which restarts the saved-game synchronisation's save routine. Loading and resetting set isLoadingUser
-// and so trigger no save.
+// which raises OnChangedUserDataEvent (the saved-game synchronisation restarts its save routine on it).
+// Loading and resetting set isLoadingUser and so trigger no save.
+//
+// The layers above: the store names none of the windows and controllers that react to its changes or
+// answer its questions. It raises an event after each such change (the section "What the store tells
+// the layers above"), and a component that cares adds itself to the event of the one store while it
+// exists, with itself as owner key, and removes itself when it goes; a store made later starts with no
+// listeners. The two questions it asks the battle are installed queries, empty unless the battle
+// orchestrator installs them.
 //
 // Stored values that are not what they should be (a key holding another type, a negative count, an
 // index outside its list, a date text that does not parse) read as the key's default or are clamped
@@ -37,6 +44,7 @@
 #include "common/JsonValue.hpp"
 #include "common/MarkedTimer.hpp"
 #include "data/DataTypes.hpp"
+#include "data/IntMap.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/time/WallClock.hpp"
 #include "store/UserData.hpp"
@@ -86,6 +94,37 @@ public:
     engine::Event<> OnChangeCoinCountEvent;
     engine::Event<> OnChangeFuelCountEvent;
 
+    // ---- What the store tells the layers above ----------------------------------------------------------
+    // Each is raised after the change named, with no listener doing nothing.
+
+    // SetCurrentRank, after the field (the main menu redraws the profile).
+    engine::Event<> OnChangeCurrentRankEvent;
+    // UnlockLocation, after the flag is written, with the location's type (the missions window redraws
+    // its page, the main menu that location's entry).
+    engine::Event<Data::LocationType> OnUnlockLocationEvent;
+    // RemovePopupAds, after the write and the save (the offer window closes, the menus redraw).
+    engine::Event<> OnRemovePopupAdsEvent;
+    // ResetAllDailyQuests, after every quest is reset (the orchestrator clears its streak track).
+    engine::Event<> OnResetAllDailyQuestsEvent;
+    // SetQuestStreakTokenCount, after the write (the window host raises its own streak event).
+    engine::Event<> OnChangeQuestStreakTokenCountEvent;
+    // AddBoosterCount, after the write and before the save, with the booster's item id (the battle
+    // overlay rebuilds its booster buttons).
+    engine::Event<int> OnAddBoosterCountEvent;
+    // OnChangedUserData: after every saving write outside loading (the saved-game synchronisation
+    // restarts its save routine).
+    engine::Event<> OnChangedUserDataEvent;
+
+    // ---- What the store asks the battle ---------------------------------------------------------------
+    // Installed by the battle orchestrator while it exists and cleared when it goes; empty otherwise.
+
+    // Whether the player can pay `cost` of resource `costType` now (the battle's wallets). Empty: the
+    // catalogue's affordability test reads the stored balances (LocalStoreProgressView).
+    std::function<bool(int costType, int cost)> battleCostCheck;
+    // Takes a claimed quest's rewards into the earned rewards and shows them. Empty: nobody can pay a
+    // quest, so UtilsProgress::ClaimQuest refuses the claim.
+    std::function<void(const Data::IntMap& rewards)> questRewardPayer;
+
     // ---- Properties -----------------------------------------------------------------------------------
     // Getters answer the cached field. Setters store the field, then write the key; "saves" as above.
 
@@ -99,7 +138,7 @@ public:
     void SetIsSoundEffectsOn(bool value);  // "is_sound_effects_on" as 1/0; does not save
     bool isMusicOn() const { return isMusicOn_; }
     void SetIsMusicOn(bool value);  // "is_music_on" as 1/0; does not save
-    // The rank from experience; not stored. The setter refreshes the main menu's profile when it exists.
+    // The rank from experience; not stored. The setter raises OnChangeCurrentRankEvent.
     int currentRank() const { return currentRank_; }
     void SetCurrentRank(int value);
     int xp() const { return xp_; }
@@ -126,7 +165,7 @@ public:
 
     // ---- Loading and resetting ------------------------------------------------------------------------
 
-    // Restarts the saved-game save routine when the synchronisation component exists; else nothing.
+    // Raises OnChangedUserDataEvent.
     void OnChangedUserData();
     // Reads every cached value from the store, fills the first-start values, initialises the deck, then
     // calls `callback` (while isLoadingUser is still set). `data` is not used.
@@ -173,8 +212,8 @@ public:
     // "booster_" + id; 2 when never stored; never negative.
     int GetBoosterCount(int itemId) const;
     void SetBoosterCount(int itemId, int count);  // saves
-    // Stores count + the current stock clamped to 0..999999 (the result kept at 0 or more); reloads the
-    // battle overlay's booster buttons when it exists; saves.
+    // Stores count + the current stock clamped to 0..999999 (the result kept at 0 or more); raises
+    // OnAddBoosterCountEvent; saves.
     void AddBoosterCount(int itemId, int count);
     void UseBooster(int itemId);  // one fewer, not below 0; saves
     void ResetAllBoosters();      // every booster of market list 451: stock 0, level 0
@@ -186,8 +225,7 @@ public:
     void SetWins(Data::LocationType locationType, int campaign);
     // Open from rank 0, at the location's unlock rank, or once bought (eventName + "_unlocked").
     bool IsLocationUnlocked(int locationId) const;
-    // Writes the bought flag, then redraws the missions window's page and the main menu's entry of that
-    // location when they exist.
+    // Writes the bought flag, then raises OnUnlockLocationEvent.
     void UnlockLocation(int locationId, bool isTrue);
     int GetCurrentCampaignDefeatCount() const;  // "retry_count"
     void SetCurrentCampaignDefeatCount(int count);
@@ -241,10 +279,10 @@ public:
     bool IsQuestClaimed(int questId) const;
     void ClaimQuest(int questId);
     void UnClaimQuest(int questId);  // progress 0 and not claimed
-    // Every quest of market list 707 unclaimed at 0; then the orchestrator's streak track, when it exists.
+    // Every quest of market list 707 unclaimed at 0; then OnResetAllDailyQuestsEvent.
     void ResetAllDailyQuests();
     int GetQuestStreakTokenCount() const;  // never negative
-    // Writes the count, then raises the window host's streak event when the host exists.
+    // Writes the count, then raises OnChangeQuestStreakTokenCountEvent.
     void SetQuestStreakTokenCount(int count);
     // The stored local date; now when none parses.
     engine::DateTime GetLastLoginTimeStamp() const;
@@ -277,7 +315,7 @@ public:
     // Grants the unlock that a bought shop item's linked reward id names (306, 307, 310, 311, 345, 347,
     // 402, 406, 407, 545); other ids do nothing.
     void FinishAchievement(int id);
-    void RemovePopupAds();  // saves; closes the remove-ads window, refreshes the menus
+    void RemovePopupAds();  // saves; then OnRemovePopupAdsEvent
     // Each sets its flag and key, then hires its unit (which saves).
     void UnlockPillBox();
     void UnlockSpyGirl();

@@ -8,11 +8,6 @@
 #include "engine/storage/PlayerPrefs.hpp"
 #include "store/LocalStore.hpp"
 #include "store/StoredValues.hpp"
-#include "store/stubs/MainMenuWindowCtrl.hpp"
-#include "store/stubs/MissionsWindowCtrl.hpp"
-#include "store/stubs/RemoveAdsWindowCtrl.hpp"
-#include "store/stubs/SceneController.hpp"
-#include "store/stubs/UIController.hpp"
 
 using engine::PlayerPrefs;
 
@@ -71,9 +66,7 @@ void LocalStore::UnlockLocation(int locationId, bool isTrue) {
         return;
     }
     PlayerPrefs::SetInt(location->eventName + "_unlocked", isTrue ? 1 : 0);
-    if (MissionsWindowCtrl::instance) MissionsWindowCtrl::instance->RenderPage();
-    if (MainMenuWindowCtrl::instance)
-        MainMenuWindowCtrl::instance->RefreshLocationItem(location->locationType);
+    OnUnlockLocationEvent.Invoke(location->locationType);
 }
 
 int LocalStore::GetCurrentCampaignDefeatCount() const {
@@ -129,7 +122,7 @@ void LocalStore::UnClaimQuest(int questId) {
 void LocalStore::ResetAllDailyQuests() {
     for (int questId : MarketList(Data::MarketListIDs::QUESTS))
         UnClaimQuest(questId);
-    if (SceneController::instance) SceneController::instance->ResetStreakValues();
+    OnResetAllDailyQuestsEvent.Invoke();
 }
 
 int LocalStore::GetQuestStreakTokenCount() const {
@@ -138,8 +131,7 @@ int LocalStore::GetQuestStreakTokenCount() const {
 
 void LocalStore::SetQuestStreakTokenCount(int count) {
     PlayerPrefs::SetInt("quest_streak_token", count);
-    if (UIController::instance && UIController::instance->OnChangeQuestStreakCountEvent.HasListeners())
-        UIController::instance->OnChangeQuestStreakCountEvent.Invoke();
+    OnChangeQuestStreakTokenCountEvent.Invoke();
 }
 
 // ---- Skins -----------------------------------------------------------------------------------------------
@@ -242,11 +234,7 @@ void LocalStore::RemovePopupAds() {
     PlayerPrefs::SetInt("popupads_removed", 1);
     Saved();
     engine::Debug::Log("popup ads removed!");
-    if (RemoveAdsWindowCtrl::instance) RemoveAdsWindowCtrl::instance->Close();
-    if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->Refresh();
-    if (MissionsWindowCtrl::instance) MissionsWindowCtrl::instance->Refresh();
-    if (RemoveAdsWindowCtrl::instance && RemoveAdsWindowCtrl::instance->IsActive())
-        RemoveAdsWindowCtrl::instance->Close();
+    OnRemovePopupAdsEvent.Invoke();
 }
 
 void LocalStore::UnlockPillBox() {

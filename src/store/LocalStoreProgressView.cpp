@@ -2,7 +2,6 @@
 
 #include "common/UtilsProgress.hpp"
 #include "store/LocalStore.hpp"
-#include "store/stubs/SceneController.hpp"
 
 int LocalStoreProgressView::GetWins(Data::LocationType locationType) {
     return LocalStore::instance ? LocalStore::instance->GetWins(locationType)
@@ -37,8 +36,8 @@ bool LocalStoreProgressView::IsItemLocked(int itemId) {
 }
 
 bool LocalStoreProgressView::IsCostAvailable(int costType, int cost) {
-    if (SceneController::instance) return SceneController::instance->IsCostAvailable(costType, cost);
     if (!LocalStore::instance) return ProgressView::IsCostAvailable(costType, cost);
+    if (LocalStore::instance->battleCostCheck) return LocalStore::instance->battleCostCheck(costType, cost);
     switch (static_cast<Data::ResourceItemIDs>(costType)) {
         case Data::ResourceItemIDs::COIN:
             return LocalStore::instance->coinCount() >= cost;

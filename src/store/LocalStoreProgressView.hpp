@@ -15,7 +15,7 @@ public:
     int currentRank() override;
     // The unit lock rule with the store's early-unlock flags (UtilsProgress::IsItemLocked).
     bool IsItemLocked(int itemId) override;
-    // The battle orchestrator's test when it exists; else coins (148) and cash (272) against the stored
+    // The store's battleCostCheck when installed; else coins (148) and cash (272) against the stored
     // balances, courage (151) and rage (152) against an empty battle wallet, and false for every other
     // type.
     bool IsCostAvailable(int costType, int cost) override;

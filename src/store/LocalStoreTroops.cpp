@@ -9,7 +9,6 @@
 #include "engine/storage/PlayerPrefs.hpp"
 #include "store/LocalStore.hpp"
 #include "store/StoredValues.hpp"
-#include "store/stubs/GameOverlayWindowCtrl.hpp"
 
 using engine::PlayerPrefs;
 
@@ -186,7 +185,7 @@ void LocalStore::AddBoosterCount(int itemId, int count) {
     const std::int64_t current = std::clamp(GetBoosterCount(itemId), 0, kMaxBoosterStock);
     const int total = ClampToInt(std::max<std::int64_t>(current + count, 0));
     PlayerPrefs::SetInt(Key("booster_", itemId), total);
-    if (GameOverlayWindowCtrl::instance) GameOverlayWindowCtrl::instance->LoadBoosterPackButtons();
+    OnAddBoosterCountEvent.Invoke(itemId);
     Saved();
 }
 

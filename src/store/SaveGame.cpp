@@ -301,3 +301,11 @@ int SaveGame::GetXPFromData(std::string_view data) {
     if (!document.IsObject()) return -1;
     return Utils::GetInt(document, {"xp"}, -1);
 }
+
+std::string SaveGame::GetUserDataText() {
+    return LocalStore::instance ? GetUserData(*LocalStore::instance).ToString() : std::string();
+}
+
+void SaveGame::SetUserDataText(std::string_view text) {
+    if (LocalStore::instance) SetUserData(*LocalStore::instance, JsonValue::Parse(text));
+}

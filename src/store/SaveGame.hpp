@@ -1,7 +1,7 @@
 #pragma once
 // The saved-game document: one JSON object that mirrors the player's progress, built from the progress
 // store and written back into it. It is meant to travel as the saved game "game_save_data" of a
-// game-services platform; no transport carries it (see SaveGameServices.hpp).
+// game-services platform; no transport carries it (see services/GameServicesController.hpp).
 //
 // Entries, in the order GetUserData writes them:
 //   1 "tutorial_tooltips"  {tooltip key: 1} for each played tooltip, in LocalStore::tutorialToolTipKeys order
@@ -46,6 +46,7 @@
 //
 // Main thread only.
 
+#include <string>
 #include <string_view>
 
 #include "common/JsonValue.hpp"
@@ -58,6 +59,10 @@ public:
     static JsonValue GetUserData(LocalStore& store);
     // Writes a document into the store (see the header comment).
     static void SetUserData(LocalStore& store, const JsonValue& data);
+    // The same for the one progress store (LocalStore::instance) and a document text: the text of its
+    // document (empty without a store), and the restore of a text (nothing without a store).
+    static std::string GetUserDataText();
+    static void SetUserDataText(std::string_view text);
 
     // The experience of a document text: its "xp" truncated, or -1 for an empty text, a text that is
     // not a JSON object and an object without "xp".

@@ -1,5 +1,4 @@
-# The saved-game document and the synchronisation facades.
+# The saved-game document.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SaveGame.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SaveGameServices.cpp
 )

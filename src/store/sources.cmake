@@ -1,5 +1,4 @@
-# The player's progress store, its operations, and the stand-ins for the windows and controllers it
-# calls until those are built.
+# The player's progress store and its operations.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LocalStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalStoreCalendar.cpp
@@ -8,11 +7,4 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LocalStoreTroops.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalStoreUserData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoredValues.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stubs/GameOverlayWindowCtrl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stubs/GameServicesController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stubs/MainMenuWindowCtrl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stubs/MissionsWindowCtrl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stubs/RemoveAdsWindowCtrl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stubs/SceneController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stubs/UIController.cpp
 )

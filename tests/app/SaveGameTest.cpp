@@ -11,8 +11,9 @@
 #include "engine/storage/PreferenceStore.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"
+#include "services/GameServicesController.hpp"
+#include "services/PlayServicesController.hpp"
 #include "store/SaveGame.hpp"
-#include "store/SaveGameServices.hpp"
 
 namespace app_test {
 namespace {
@@ -291,15 +292,15 @@ TEST_F(SaveGameTest, ExperienceOfADocumentText) {
     for (const Case& k : {Case{R"({"xp": 41.9})", 41}, Case{"", -1}, Case{"[1]", -1}, Case{"{}", -1},
                           Case{"garbage", -1}, Case{R"({"xp": "12"})", 0}}) {
         EXPECT_EQ(SaveGame::GetXPFromData(k.text), k.xp) << k.text;
-        EXPECT_EQ(GameServicesControllerCtrl::GetXPFromData(k.text), k.xp) << k.text;
+        EXPECT_EQ(GameServicesController::GetXPFromData(k.text), k.xp) << k.text;
     }
 }
 
 TEST_F(SaveGameTest, TwoWritesFiftyMillisecondsApartLeaveOneSaveEndingATenthAfterTheSecond) {
     host->SetStep(0.01f);
     engine::GameObject& object = engine::GameObject::Create("GameServices");
-    auto& services = object.AddComponent<GameServicesControllerCtrl>();
-    ASSERT_EQ(GameServicesController::instance, &services);
+    auto& services = object.AddComponent<GameServicesController>();
+    ASSERT_EQ(GameServicesController::instance.get(), &services);
 
     store->SetCoinCount(10);
     const engine::RoutineHandle first = services.saveRoutine;
@@ -328,21 +329,20 @@ TEST_F(SaveGameTest, TwoWritesFiftyMillisecondsApartLeaveOneSaveEndingATenthAfte
 
 TEST_F(SaveGameTest, TheFacadesAnswerWithoutAPlatform) {
     engine::GameObject& object = engine::GameObject::Create("GameServices");
-    auto& services = object.AddComponent<GameServicesControllerCtrl>();
+    auto& services = object.AddComponent<GameServicesController>();
     int answers = 0;
     bool answer = true;
     services.Login([&](bool ok) { ++answers, answer = ok; }, false);
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(answer);
-    EXPECT_EQ(services.connectionStatus, GameServicesControllerCtrl::ConnectionStatus::NOT_CONNECTED);
+    EXPECT_EQ(services.connectionStatus, GameServicesController::ConnectionStatus::NOT_CONNECTED);
     services.Logout([&] { ++answers; });
     EXPECT_EQ(answers, 1);
 
     // A second object leaves the first in charge.
     engine::GameObject& again = engine::GameObject::Create("GameServices2");
-    again.AddComponent<GameServicesControllerCtrl>();
-    EXPECT_EQ(GameServicesControllerCtrl::instance.get(), &services);
-    EXPECT_EQ(GameServicesController::instance, &services);
+    again.AddComponent<GameServicesController>();
+    EXPECT_EQ(GameServicesController::instance.get(), &services);
 
     auto& play = engine::GameObject::Create("PlayServices").AddComponent<PlayServicesController>();
     int synced = 0;

@@ -7,7 +7,7 @@
 
 #include "AppTestSupport.hpp"
 #include "app/Scenes.hpp"
-#include "battle/SceneControllerCtrl.hpp"
+#include "battle/SceneController.hpp"
 #include "engine/platform/AppHost.hpp"
 #include "engine/platform/Image.hpp"
 #include "engine/ui/graphics/Text.hpp"
@@ -50,9 +50,7 @@ TEST_F(StartupScreenshotTest, LoadingScreenThenMainScene) {
     EXPECT_TRUE(Near(backdrop, 31, 36, 25)) << Describe(backdrop);
 
     ASSERT_TRUE(host->RunUntil(
-        [] {
-            return SceneControllerCtrl::Current() && SceneControllerCtrl::Current()->_instanceIdCounter != 0;
-        },
+        [] { return SceneController::Current() && SceneController::Current()->_instanceIdCounter != 0; },
         600));
     host->RunFor(0.2f);  // the menu's labels take their language in the next frame's start pass
     const engine::Image main = host->CaptureFrame();
@@ -72,9 +70,7 @@ TEST_F(StartupScreenshotTest, MainSceneInTheDevicesLanguageWithItsFont) {
     host->EnableHeadlessRendering(1280, 720);
     engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
     ASSERT_TRUE(host->RunUntil(
-        [] {
-            return SceneControllerCtrl::Current() && SceneControllerCtrl::Current()->_instanceIdCounter != 0;
-        },
+        [] { return SceneController::Current() && SceneController::Current()->_instanceIdCounter != 0; },
         600));
     host->RunFor(0.2f);
     EXPECT_TRUE(host->SaveScreenshot(std::string(LANEWAR_APP_SCREENSHOTS) + "/main-scene-ru.png"));
@@ -103,8 +99,7 @@ TEST_F(StartupScreenshotTest, HostLoopRunsTheGameIntoTheMainScene) {
     bool initialised = false;
     const engine::Engine::HookId probe = engine::Engine::AddHook(engine::FramePhase::PostRender, [&] {
         lastScene = engine::SceneManager::GetActiveScene().name();
-        initialised =
-            SceneControllerCtrl::Current() && SceneControllerCtrl::Current()->_instanceIdCounter == 100000;
+        initialised = SceneController::Current() && SceneController::Current()->_instanceIdCounter == 100000;
     });
     const int code = engine::AppHost::Run(config, [] {
         GameEntry::Install();

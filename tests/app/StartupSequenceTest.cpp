@@ -4,17 +4,19 @@
 #include <vector>
 
 #include "AppTestSupport.hpp"
-#include "services/GamePerformanceTunerController.hpp"
 #include "app/Scenes.hpp"
-#include "battle/SceneControllerCtrl.hpp"
+#include "battle/SceneController.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/time/Time.hpp"
+#include "engine/ui/graphics/Text.hpp"
+#include "services/GamePerformanceTunerController.hpp"
+#include "services/GameServicesController.hpp"
 #include "services/SoundController.hpp"
-#include "store/SaveGameServices.hpp"
-#include "store/stubs/SceneController.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
+#include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
+#include "windows/MainMenuWindowCtrl.hpp"
 
 namespace app_test {
 namespace {
@@ -51,10 +53,10 @@ struct RecordingSound : SoundController {
     }
 };
 
-struct RecordingScene : SceneControllerCtrl {
+struct RecordingScene : SceneController {
     void Init() override {
         Record("SceneController.Init");
-        SceneControllerCtrl::Init();
+        SceneController::Init();
     }
 };
 
@@ -74,9 +76,8 @@ struct FrameProbe : engine::Component {
     void LateUpdate() override {
         Record("late " + engine::SceneManager::GetActiveScene().name() +
                (SoundController::instance ? " sound" : "") +
-               (SceneControllerCtrl::Current() && SceneControllerCtrl::Current()->_instanceIdCounter != 0
-                    ? " scene"
-                    : ""));
+               (SceneController::Current() && SceneController::Current()->_instanceIdCounter != 0 ? " scene"
+                                                                                                  : ""));
     }
 };
 
@@ -180,9 +181,11 @@ protected:
         ASSERT_TRUE(WindowController::instance);
         ASSERT_EQ(WindowController::instance->windows.size(), 1u);
         EXPECT_EQ(WindowController::instance->windows[0]->singletonName, "main_menu_window");
-        // The progress store's view of the orchestrator stays absent until the battle exists, so its
+        // The orchestrator installs no battle queries until the battle exists, so the progress store's
         // fallbacks (stored balances for costs, refused quest claims) hold.
-        EXPECT_EQ(SceneController::instance, nullptr);
+        ASSERT_TRUE(LocalStore::instance);
+        EXPECT_FALSE(LocalStore::instance->battleCostCheck);
+        EXPECT_FALSE(LocalStore::instance->questRewardPayer);
         ASSERT_TRUE(SoundController::instance);
         EXPECT_TRUE(SoundController::instance->isSoundEffectsOn);
         EXPECT_TRUE(SoundController::instance->isMusicOn);
@@ -312,13 +315,34 @@ TEST_F(StartupSequenceTest, ACatalogueThatCannotBeBuiltStopsTheBarAtTheFirstValu
     EXPECT_TRUE(log.Contains("no game-data configuration"));
 }
 
-TEST_F(StartupSequenceTest, SavingWritesAfterStartUpReachTheSaveRoutine) {
+TEST_F(StartupSequenceTest, TheComponentsAboveTheStoreHearItAfterStartUp) {
     engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
     ASSERT_TRUE(RunStartUp());
-    ASSERT_TRUE(GameServicesControllerCtrl::instance);
-    EXPECT_FALSE(GameServicesControllerCtrl::instance->saveRoutine.running());  // the load saved nothing
-    LocalStore::instance->SetCoinCount(1234);
-    EXPECT_TRUE(GameServicesControllerCtrl::instance->saveRoutine.running());
+    host->Frame();
+    LocalStore& store = *LocalStore::instance;
+
+    // The saved-game synchronisation (made before the store, in the loading scene) restarts its save
+    // routine on a saving write.
+    ASSERT_TRUE(GameServicesController::instance);
+    EXPECT_FALSE(GameServicesController::instance->saveRoutine.running());  // the load saved nothing
+    store.SetCoinCount(1234);
+    EXPECT_TRUE(GameServicesController::instance->saveRoutine.running());
+
+    // The window host passes streak-token writes on.
+    ASSERT_TRUE(UIController::instance);
+    int streakEvents = 0;
+    UIController::instance->OnChangeQuestStreakCountEvent.Add([&] { ++streakEvents; });
+    store.SetQuestStreakTokenCount(2);
+    EXPECT_EQ(streakEvents, 1);
+
+    // The main menu redraws the profile when the rank changes.
+    ASSERT_TRUE(MainMenuWindowCtrl::instance);
+    engine::Text* rank = MainMenuWindowCtrl::instance->RankLabel.get();
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->text(), std::to_string(store.currentRank()));
+    store.SetXp(100000);
+    EXPECT_NE(store.currentRank(), 1);
+    EXPECT_EQ(rank->text(), std::to_string(store.currentRank()));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(StoreTest, BoosterStockArithmetic) {
     EXPECT_EQ(store->GetBoosterCount(106), 2) << "a never-stored stock reads as 2";
     store->AddBoosterCount(106, 3);
     EXPECT_EQ(Int("booster_106"), 5);
-    EXPECT_EQ(overlay.loads, 1);
+    EXPECT_EQ(overlay.boosters, std::vector<int>{106});
     EXPECT_EQ(saves.saves, 1);
 
     PlayerPrefs::SetInt("booster_107", 2'000'000);
@@ -161,10 +161,9 @@ TEST_F(StoreTest, LocationsOpenByRankOrPurchase) {
 
 TEST_F(StoreTest, QuestStoreOperations) {
     Load();
-    UIController host;
     FakeOrchestrator orchestrator;
     int streakEvents = 0;
-    host.OnChangeQuestStreakCountEvent.Add([&] { ++streakEvents; });
+    store->OnChangeQuestStreakTokenCountEvent.Add([&] { ++streakEvents; });
 
     store->SetQuestValue(1401, 1);
     store->ClaimQuest(1401);

@@ -1,7 +1,7 @@
 #pragma once
 // What the progress-store tests share: a catalogue built from the small fixture of this folder, a fresh
-// in-memory preference store, a wall clock fixed at a known time, a progress store, and stand-ins for the
-// windows and controllers that the store calls, each counting what it was asked.
+// in-memory preference store, a wall clock fixed at a known time, a progress store, and listeners that
+// stand for the windows and controllers that hear the store, each counting what it heard.
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,6 @@
 #include "engine/storage/PlayerPrefs.hpp"
 #include "engine/time/WallClock.hpp"
 #include "store/LocalStore.hpp"
-#include "store/stubs/GameOverlayWindowCtrl.hpp"
-#include "store/stubs/GameServicesController.hpp"
-#include "store/stubs/MainMenuWindowCtrl.hpp"
-#include "store/stubs/MissionsWindowCtrl.hpp"
-#include "store/stubs/RemoveAdsWindowCtrl.hpp"
-#include "store/stubs/SceneController.hpp"
-#include "store/stubs/UIController.hpp"
 
 namespace store_test {
 
@@ -42,49 +35,92 @@ inline engine::DateTime StartUtc() {
 }
 constexpr int kLocalOffsetMinutes = 60;
 
-struct CountingSaves : GameServicesController {
-    void SaveGameProgress() override { ++saves; }
+// The components above the store, as the store sees them: each listens to the events of the progress
+// store that exists when it is made (or installs the store's battle queries), counts what it heard, and
+// stops when it goes.
+class StoreListener {
+public:
+    StoreListener() : store_(LocalStore::instance) {}
+    virtual ~StoreListener() {
+        if (store_ == nullptr || LocalStore::instance != store_) return;
+        for (auto* event : {&store_->OnChangeCurrentRankEvent, &store_->OnRemovePopupAdsEvent,
+                            &store_->OnResetAllDailyQuestsEvent, &store_->OnChangeQuestStreakTokenCountEvent,
+                            &store_->OnChangedUserDataEvent})
+            event->RemoveOwner(this);
+        store_->OnUnlockLocationEvent.RemoveOwner(this);
+        store_->OnAddBoosterCountEvent.RemoveOwner(this);
+    }
+    StoreListener(const StoreListener&) = delete;
+    StoreListener& operator=(const StoreListener&) = delete;
+
+protected:
+    LocalStore& Store() { return *store_; }
+
+private:
+    LocalStore* store_;
+};
+
+struct CountingSaves : StoreListener {
+    CountingSaves() {
+        Store().OnChangedUserDataEvent.Add([this] { ++saves; }, this);
+    }
     int saves = 0;
 };
 
-struct FakeMainMenu : MainMenuWindowCtrl {
-    void Refresh() override { ++refreshes; }
-    void RefreshUserProfile() override { ++profileRefreshes; }
-    void RefreshLocationItem(Data::LocationType location) override { locations.push_back(location); }
+struct FakeMainMenu : StoreListener {
+    FakeMainMenu() {
+        Store().OnChangeCurrentRankEvent.Add([this] { ++profileRefreshes; }, this);
+        Store().OnUnlockLocationEvent.Add([this](Data::LocationType type) { locations.push_back(type); },
+                                          this);
+        Store().OnRemovePopupAdsEvent.Add([this] { ++refreshes; }, this);
+    }
     int refreshes = 0;
     int profileRefreshes = 0;
     std::vector<Data::LocationType> locations;
 };
 
-struct FakeMissions : MissionsWindowCtrl {
-    void RenderPage() override { ++renders; }
-    void Refresh() override { ++refreshes; }
+struct FakeMissions : StoreListener {
+    FakeMissions() {
+        Store().OnUnlockLocationEvent.Add([this](Data::LocationType) { ++renders; }, this);
+        Store().OnRemovePopupAdsEvent.Add([this] { ++refreshes; }, this);
+    }
     int renders = 0;
     int refreshes = 0;
 };
 
-struct FakeRemoveAds : RemoveAdsWindowCtrl {
-    void Close() override {
-        ++closes;
-        open = false;
+struct FakeRemoveAds : StoreListener {
+    FakeRemoveAds() {
+        Store().OnRemovePopupAdsEvent.Add(
+            [this] {
+                if (!open) return;
+                ++closes;
+                open = false;
+            },
+            this);
     }
-    bool IsActive() const override { return open; }
     bool open = true;
     int closes = 0;
 };
 
-struct FakeOverlay : GameOverlayWindowCtrl {
-    void LoadBoosterPackButtons() override { ++loads; }
-    int loads = 0;
+struct FakeOverlay : StoreListener {
+    FakeOverlay() {
+        Store().OnAddBoosterCountEvent.Add([this](int itemId) { boosters.push_back(itemId); }, this);
+    }
+    std::vector<int> boosters;
 };
 
-struct FakeOrchestrator : SceneController {
-    void AddToEarnedRewards(const Data::IntMap& rewards) override { earned.push_back(rewards); }
-    void CheckAndUpdateEarnedRewards(bool showNewRankWindow) override { shows.push_back(showNewRankWindow); }
-    void ResetStreakValues() override { ++streakResets; }
-    bool IsCostAvailable(int costType, int cost) override { return costType == 148 && cost <= coins; }
+struct FakeOrchestrator : StoreListener {
+    FakeOrchestrator() {
+        Store().OnResetAllDailyQuestsEvent.Add([this] { ++streakResets; }, this);
+        Store().battleCostCheck = [this](int costType, int cost) { return costType == 148 && cost <= coins; };
+        Store().questRewardPayer = [this](const Data::IntMap& rewards) { earned.push_back(rewards); };
+    }
+    ~FakeOrchestrator() override {
+        if (LocalStore::instance != &Store()) return;
+        Store().battleCostCheck = nullptr;
+        Store().questRewardPayer = nullptr;
+    }
     std::vector<Data::IntMap> earned;
-    std::vector<bool> shows;
     int streakResets = 0;
     int coins = 0;
 };

@@ -15,7 +15,7 @@
 
 using namespace store_test;
 using engine::DateTime;
-using Type = ConfigurationItemComponentCtrl::Type;
+using Type = Data::ItemStatType;
 
 TEST_F(StoreTest, LevelScaledStatsRunFromMinimumToMaximum) {
     Load();
@@ -131,7 +131,6 @@ TEST_F(StoreTest, AClaimPaysTheQuestOnceAndMarksIt) {
     expected.Add(148, 25);
     expected.Add(155, 3);
     EXPECT_EQ(orchestrator.earned[0], expected);
-    EXPECT_EQ(orchestrator.shows, (std::vector<bool>{true}));
     EXPECT_TRUE(store->IsQuestClaimed(1401));
 
     UtilsProgress::ClaimQuest(99999);

@@ -1,26 +1,26 @@
-#include "battle/SceneControllerCtrl.hpp"
+#include "battle/SceneController.hpp"
 
 #include "data/Items.hpp"
 #include "engine/core/GameObject.hpp"
-#include "ui/UIControllerCtrl.hpp"
+#include "ui/UIController.hpp"
 
-engine::Ref<SceneControllerCtrl> SceneControllerCtrl::instance;
+engine::Ref<SceneController> SceneController::instance;
 
-void SceneControllerCtrl::Awake() {
+void SceneController::Awake() {
     instance = this;
     if (engine::GameObject* root = UIRoot.get()) root->SetActive(true);
     if (engine::GameObject* design = Design.get()) design->SetActive(false);
 }
 
-void SceneControllerCtrl::OnDestroy() {
+void SceneController::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-void SceneControllerCtrl::Init() {
+void SceneController::Init() {
     fuelRefilledByAds = 0;
     _instanceIdCounter = 100000;
 
-    if (UIControllerCtrl* ui = UIControllerCtrl::Current()) ui->ShowMainMenuWindow();
+    if (UIController* ui = UIController::Current()) ui->ShowMainMenuWindow();
 
     const Items* items = Items::instance;
     slotUnlockedByAds = !(items && items->slotLockWithAdsAvailable);

@@ -1,4 +1,4 @@
-#include "ui/MainMenuStandInCtrl.hpp"
+#include "windows/MainMenuWindowCtrl.hpp"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "store/LocalStore.hpp"
-#include "ui/UIControllerCtrl.hpp"
+#include "ui/UIController.hpp"
 
 namespace {
 
@@ -35,22 +35,40 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, engine:
 
 }  // namespace
 
-void MainMenuStandInCtrl::OnEnable() {
+engine::Ref<MainMenuWindowCtrl> MainMenuWindowCtrl::instance;
+
+void MainMenuWindowCtrl::Awake() {
+    instance = this;
+    if (LocalStore* store = LocalStore::instance) {
+        store->OnChangeCurrentRankEvent.Add([this] { RefreshUserProfile(); }, this);
+        store->OnRemovePopupAdsEvent.Add([this] { Refresh(); }, this);
+    }
+}
+
+void MainMenuWindowCtrl::OnDestroy() {
+    if (LocalStore* store = LocalStore::instance) {
+        store->OnChangeCurrentRankEvent.RemoveOwner(this);
+        store->OnRemovePopupAdsEvent.RemoveOwner(this);
+    }
+    if (instance.get() == this) instance.reset();
+}
+
+void MainMenuWindowCtrl::OnEnable() {
     RefreshUserProfile();
 }
 
-void MainMenuStandInCtrl::Refresh() {
+void MainMenuWindowCtrl::Refresh() {
     RefreshUserProfile();
 }
 
-void MainMenuStandInCtrl::RefreshUserProfile() {
+void MainMenuWindowCtrl::RefreshUserProfile() {
     const LocalStore* store = LocalStore::instance;
     UtilsUi::ChangeText(NicknameLabel.get(), store ? store->nickname() : std::string());
     UtilsUi::ChangeText(RankLabel.get(), store ? std::to_string(store->currentRank()) : std::string());
 }
 
-void MainMenuStandInCtrl::RegisterTemplate() {
-    engine::Templates::Register(UIControllerCtrl::kMainMenuWindow, [](engine::GameObject& root) {
+void MainMenuWindowCtrl::RegisterTemplate() {
+    engine::Templates::Register(UIController::kMainMenuWindow, [](engine::GameObject& root) {
         engine::RectTransform::Ensure(root).StretchToParent();
         root.AddComponent<engine::UIImage>().SetColor(engine::Color::FromRGBA8(38, 44, 32));
 
@@ -59,7 +77,7 @@ void MainMenuStandInCtrl::RegisterTemplate() {
         engine::RectTransform& band = Rect(card.gameObject(), "Band", {0.5f, 1.0f}, {0, -50}, {900, 100});
         band.gameObject().AddComponent<engine::UIImage>().SetColor(engine::Color::FromRGBA8(122, 98, 52));
 
-        auto& window = root.AddComponent<MainMenuStandInCtrl>();
+        auto& window = root.AddComponent<MainMenuWindowCtrl>();
         Label(band.gameObject(), "PlayerCaption", {0, 0}, {880, 90}, 56, "Player", true);
         window.NicknameLabel = &Label(card.gameObject(), "Nickname", {0, 40}, {860, 90}, 64, "", false);
         Label(card.gameObject(), "RankCaption", {-120, -100}, {520, 80}, 44, "Player Rank", false);

@@ -1,12 +1,13 @@
 #pragma once
-// The battle orchestrator's scene component in the main scene, `instance` from its creation until it is
-// destroyed.
+// The battle orchestrator: the scene component of the main scene, `instance` from its creation until it
+// is destroyed.
 //
 // So far it does the orchestrator's start-up work (Init), called once by the start-up sequence at the
 // end of the frame in which the main scene has loaded. The battle itself (missions, wallets, pools,
-// costs, earned rewards, victory and defeat) joins it later, together with SceneController, the view
-// the progress store calls: until then that view stays absent, so the store's fallbacks for a missing
-// orchestrator (stored balances for costs, refused quest claims) hold.
+// costs, earned rewards, victory and defeat) joins it later; it then installs the progress store's
+// battle queries (LocalStore::battleCostCheck, LocalStore::questRewardPayer) and listens to the store's
+// OnResetAllDailyQuestsEvent. Until then the store's fallbacks for a battle that is not there hold
+// (stored balances for costs, refused quest claims).
 //
 // Main thread only.
 
@@ -17,9 +18,9 @@ namespace engine {
 class GameObject;
 }
 
-class SceneControllerCtrl : public engine::Component {
+class SceneController : public engine::Component {
 public:
-    static engine::Ref<SceneControllerCtrl> instance;
+    static engine::Ref<SceneController> instance;
 
     // The root of the user interface (activated at creation) and the design-time helpers (deactivated).
     engine::Ref<engine::GameObject> UIRoot;
@@ -34,7 +35,7 @@ public:
     bool slotUnlockedByPurchase = false;
 
     // The orchestrator, or null.
-    static SceneControllerCtrl* Current() { return instance.get(); }
+    static SceneController* Current() { return instance.get(); }
 
     void Awake() override;
     void OnDestroy() override;

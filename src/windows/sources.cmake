@@ -1,0 +1,4 @@
+# The meta-game windows.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuWindowCtrl.cpp
+)
