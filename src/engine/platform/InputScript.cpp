@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -18,7 +22,8 @@ std::string_view Trim(std::string_view s) {
 std::string_view NextWord(std::string_view& s) {
     s = Trim(s);
     std::size_t n = 0;
-    while (n < s.size() && s[n] != ' ' && s[n] != '\t') ++n;
+    while (n < s.size() && s[n] != ' ' && s[n] != '\t')
+        ++n;
     std::string_view w = s.substr(0, n);
     s.remove_prefix(n);
     s = Trim(s);
@@ -31,10 +36,11 @@ bool ToLong(std::string_view w, long& out) {
     return ec == std::errc() && p == w.data() + w.size();
 }
 
+// A finite number: "nan" and "inf" are no screen position.
 bool ToFloat(std::string_view w, float& out) {
     if (w.empty()) return false;
     auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-    return ec == std::errc() && p == w.data() + w.size();
+    return ec == std::errc() && p == w.data() + w.size() && std::isfinite(out);
 }
 
 }  // namespace
@@ -60,8 +66,9 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
         };
         long frame = 0;
         const std::string_view frameWord = NextWord(rest);
-        if (!ToLong(frameWord, frame) || frame < 1)
-            return fail("expected a frame number (1 or more), found '" + std::string(frameWord) + "'");
+        if (!ToLong(frameWord, frame) || frame < 1 || frame > kMaxFrame)
+            return fail("expected a frame number from 1 to " + std::to_string(kMaxFrame) + ", found '" +
+                        std::string(frameWord) + "'");
         const std::string_view cmd = NextWord(rest);
         auto point = [&](Vector2& p) {
             float x = 0, y = 0;
@@ -80,7 +87,8 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
             Vector2 p;
             if (!point(p)) return fail(std::string(cmd) + " needs X Y");
             long button = 0;
-            if (!rest.empty() && (!ToLong(NextWord(rest), button) || button < 0 || button >= Input::kMouseButtons))
+            if (!rest.empty() &&
+                (!ToLong(NextWord(rest), button) || button < 0 || button >= Input::kMouseButtons))
                 return fail("mouse button must be 0, 1 or 2");
             const int b = static_cast<int>(button);
             if (cmd == "down") push(frame, InputEvent::MouseDown(p, b));
@@ -93,9 +101,10 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
         } else if (cmd == "touch_down" || cmd == "touch_move" || cmd == "touch_up") {
             long id = 0;
             Vector2 p;
-            if (!ToLong(NextWord(rest), id) || id < 0 || !point(p)) return fail(std::string(cmd) + " needs ID X Y");
+            if (!ToLong(NextWord(rest), id) || id < 0 || id > std::numeric_limits<int>::max() || !point(p))
+                return fail(std::string(cmd) + " needs ID X Y");
             const int f = static_cast<int>(id);
-            push(frame, cmd == "touch_down" ? InputEvent::TouchDown(f, p)
+            push(frame, cmd == "touch_down"   ? InputEvent::TouchDown(f, p)
                         : cmd == "touch_move" ? InputEvent::TouchMove(f, p)
                                               : InputEvent::TouchUp(f, p));
         } else if (cmd == "key_down" || cmd == "key_up" || cmd == "key") {
@@ -191,6 +200,8 @@ InputScript& InputScript::Quit(long frame) {
     return *this;
 }
 
-long InputScript::lastFrame() const { return commands.empty() ? 0 : commands.back().frame; }
+long InputScript::lastFrame() const {
+    return commands.empty() ? 0 : commands.back().frame;
+}
 
 }  // namespace engine

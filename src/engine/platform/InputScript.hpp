@@ -1,7 +1,8 @@
 #pragma once
 // A script of timed input events and screenshot commands, for scripted play and tests. The text
 // format is described in docs/script-format.md: one command per line, "<frame> <command> <args>",
-// '#' starts a comment line. Frames count from 1, the first frame the script runs in.
+// '#' starts a comment line. Frames count from 1, the first frame the script runs in. Positions are
+// finite numbers.
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ struct ScriptCommand {
 
 class InputScript {
 public:
+    // The largest frame number a line may name (over 190 days at 60 frames a second). A two-frame
+    // command written for it ends in the frame after.
+    static constexpr long kMaxFrame = 1'000'000'000;
+
     // Commands ordered by frame; commands of one frame keep their order in the text.
     std::vector<ScriptCommand> commands;
 

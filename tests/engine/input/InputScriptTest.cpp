@@ -33,14 +33,14 @@ TEST(InputScript, ParsesEveryCommandInFrameOrder) {
         T type;
     };
     const Expect expected[] = {
-        {1, ScriptCommand::Kind::Input, T::KeyDown},   {1, ScriptCommand::Kind::Input, T::KeyUp},
-        {2, ScriptCommand::Kind::Input, T::MouseDown}, {2, ScriptCommand::Kind::Input, T::MouseMove},
-        {3, ScriptCommand::Kind::Input, T::MouseUp},   {4, ScriptCommand::Kind::Input, T::MouseDown},
+        {1, ScriptCommand::Kind::Input, T::KeyDown},        {1, ScriptCommand::Kind::Input, T::KeyUp},
+        {2, ScriptCommand::Kind::Input, T::MouseDown},      {2, ScriptCommand::Kind::Input, T::MouseMove},
+        {3, ScriptCommand::Kind::Input, T::MouseUp},        {4, ScriptCommand::Kind::Input, T::MouseDown},
         {5, ScriptCommand::Kind::Screenshot, T::MouseMove}, {5, ScriptCommand::Kind::Input, T::MouseUp},
-        {6, ScriptCommand::Kind::Input, T::KeyDown},   {7, ScriptCommand::Kind::Input, T::KeyUp},
-        {7, ScriptCommand::Kind::Input, T::Text},      {7, ScriptCommand::Kind::Input, T::Wheel},
-        {8, ScriptCommand::Kind::Input, T::TouchDown}, {8, ScriptCommand::Kind::Input, T::TouchMove},
-        {9, ScriptCommand::Kind::Input, T::TouchUp},   {9, ScriptCommand::Kind::Quit, T::MouseMove},
+        {6, ScriptCommand::Kind::Input, T::KeyDown},        {7, ScriptCommand::Kind::Input, T::KeyUp},
+        {7, ScriptCommand::Kind::Input, T::Text},           {7, ScriptCommand::Kind::Input, T::Wheel},
+        {8, ScriptCommand::Kind::Input, T::TouchDown},      {8, ScriptCommand::Kind::Input, T::TouchMove},
+        {9, ScriptCommand::Kind::Input, T::TouchUp},        {9, ScriptCommand::Kind::Quit, T::MouseMove},
     };
     ASSERT_EQ(s.commands.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -74,6 +74,17 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
         {"1 wheel 1", "wheel needs"},
         {"1 quit now", "unexpected 'now'"},
         {"1 touch_down a 1 2", "touch_down needs ID X Y"},
+        {"1 touch_down 2147483648 1 2", "touch_down needs ID X Y"},
+        // Frame numbers whose follow-up frame (the key-up of "key", the button-up of "tap") would not fit.
+        {"9223372036854775807 key A", "line 1: expected a frame number from 1 to 1000000000"},
+        {"9223372036854775807 tap 1 2", "expected a frame number"},
+        {"1000000001 down 1 2", "found '1000000001'"},
+        {"99999999999999999999 key A", "expected a frame number"},
+        // Positions are finite.
+        {"1 down nan 2", "down needs X Y"},
+        {"1 move 1 inf", "move needs X Y"},
+        {"1 wheel -inf 0", "wheel needs DX DY"},
+        {"1 touch_move 0 1 NAN", "touch_move needs ID X Y"},
     };
     for (const auto& c : cases) {
         InputScript s;
@@ -82,6 +93,16 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
         EXPECT_NE(error.find(c.fragment), std::string::npos) << c.text << " -> " << error;
         EXPECT_TRUE(s.commands.empty());
     }
+}
+
+TEST(InputScript, TheLargestFrameStillEndsItsTwoFrameCommands) {
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("1000000000 key A\n1000000000 tap 1 2", s, error)) << error;
+    ASSERT_EQ(s.commands.size(), 4u);
+    EXPECT_EQ(s.commands[0].frame, InputScript::kMaxFrame);
+    EXPECT_EQ(s.commands.back().frame, InputScript::kMaxFrame + 1);
+    EXPECT_EQ(s.commands.back().event.type, InputEvent::Type::MouseUp);
 }
 
 TEST(InputScript, MissingFileIsAnError) {
