@@ -14,6 +14,39 @@ std::unique_ptr<PreferenceStore>& Current() {
     return store;
 }
 
+std::string& Notice() {
+    static std::string notice;
+    return notice;
+}
+
+// The player's words for what OpenFile found; empty when the file simply works.
+std::string Describe(const SqlitePreferenceStore::OpenReport& report, const std::filesystem::path& path,
+                     long valuesRead, const std::string& readReason) {
+    using Outcome = SqlitePreferenceStore::OpenReport::Outcome;
+    const std::string file = "'" + path.string() + "'";
+    switch (report.outcome) {
+        case Outcome::Opened:
+            return {};
+        case Outcome::KeptAside:
+            return "The saved data in " + file + " could not be read (" + report.reason +
+                   "). It is kept as '" + report.keptAs.string() + "', and saving starts afresh.";
+        case Outcome::CarriedOver:
+            return "The saved data in " + file + " could not be used as it was (" + report.reason + "). " +
+                   std::to_string(report.carried) +
+                   " saved values were carried into a new file in its place; " + "the old file is kept as '" +
+                   report.keptAs.string() + "'.";
+        case Outcome::NotWritable:
+        case Outcome::Failed:
+            break;
+    }
+    if (valuesRead >= 0)
+        return "The saved data in " + file + " can be read but not written (" + report.reason +
+               "). It is used as it is, but nothing from this session will be saved.";
+    return "The saved data in " + file + " cannot be used (" + report.reason +
+           (readReason.empty() || readReason == report.reason ? std::string() : "; " + readReason) +
+           "). Nothing from this session will be saved.";
+}
+
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -59,15 +92,30 @@ PreferenceStore& PlayerPrefs::Store() {
 }
 
 bool PlayerPrefs::OpenFile(const std::filesystem::path& path) {
-    std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::Open(path);
-    if (!store) {
-        Debug::LogError("Preferences will not be saved: no store file could be opened at '" + path.string() +
-                        "'; using an in-memory store");
-        SetStore(nullptr);
-        return false;
+    SqlitePreferenceStore::OpenReport report;
+    std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::Open(path, &report);
+    if (store) {
+        Notice() = Describe(report, path, 0, {});
+        SetStore(std::move(store));
+        return true;
     }
-    SetStore(std::move(store));
-    return true;
+    // The file is left as it is; what can be read of it is used for this session.
+    auto memory = std::make_unique<MemoryPreferenceStore>();
+    std::string readReason;
+    std::error_code ec;
+    const long read = std::filesystem::is_regular_file(path, ec)
+                          ? SqlitePreferenceStore::ReadValues(path, *memory, readReason)
+                          : -1;
+    Debug::LogError("Preferences will not be saved: no store file could be opened at '" + path.string() +
+                    "'; using an in-memory store" +
+                    (read >= 0 ? " with the " + std::to_string(read) + " values read from the file" : ""));
+    Notice() = Describe(report, path, read, readReason);
+    SetStore(std::move(memory));
+    return false;
+}
+
+const std::string& PlayerPrefs::FileNotice() {
+    return Notice();
 }
 
 }  // namespace engine

@@ -36,9 +36,17 @@ public:
     static PreferenceStore& Store();
 
     // Makes the SQLite file at `path` the current store (see SqlitePreferenceStore::Open for what
-    // happens to a bad file). When no file store can be opened, logs an error and makes a fresh
-    // in-memory store current instead. Returns true when the current store is the file.
+    // happens to a bad file or one this SQLite cannot use as it is). When no file store can be opened,
+    // logs an error and makes an in-memory store current instead, holding what could be read of the
+    // file (SqlitePreferenceStore::ReadValues): a healthy file that may not be written is read and
+    // left as it is. Returns true when the current store is the file.
+    //
+    // Whenever the player's saved values are not simply kept in the file (a file kept aside, values
+    // carried into a fresh one, writes that go nowhere), OpenFile leaves one notice for the player in
+    // FileNotice(): what happened, in plain words. The caller shows it once.
     static bool OpenFile(const std::filesystem::path& path);
+    // The notice of the last OpenFile; empty when the file was opened as it is (or newly created).
+    static const std::string& FileNotice();
 };
 
 }  // namespace engine
