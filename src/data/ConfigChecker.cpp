@@ -1,10 +1,16 @@
 #include "data/ConfigChecker.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <unordered_set>
 
 #include "data/Items.hpp"
-#include "engine/storage/Files.hpp"
+#include "engine/core/Log.hpp"
 
 namespace {
 
@@ -130,6 +136,17 @@ const FixedId kDialogues[] = {{269, "lines of the player's units"}, {271, "lines
 const char* const kLocationTypeNames[] = {"LOCATION_1", "COLDWAR",    "INTENSE_WAR",
                                           "LOCATION_2", "LOCATION_3", "LOCATION_4"};
 
+// Every group name of the document's tree, however far a load got: a walk that tolerates what the
+// loader stops at, so one malformed group does not make the groups after it look missing.
+void CollectGroupNames(const JsonValue& holder, std::unordered_set<std::string>& names) {
+    for (const JsonValue::Member& member : holder.Members()) {
+        names.insert(member.key);
+        const JsonValue subgroups = member.value.Get("subgroups");
+        for (const JsonValue& child : subgroups.Elements())
+            CollectGroupNames(child, names);
+    }
+}
+
 std::string Describe(const char* kind, const FixedId& fixed) {
     return std::string(kind) + " " + std::to_string(fixed.id) + " (" + fixed.role + ")";
 }
@@ -164,11 +181,26 @@ std::string ConfigChecker::Report::ToString() const {
 }
 
 ConfigChecker::Report ConfigChecker::Run(const std::string& path) {
+    // Read here rather than through Files, so that the reason is in the report and nowhere else.
     std::string text;
-    if (!engine::Files::ReadAllText(path, text)) {
+    std::string reason;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        reason = "it is a folder";
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            reason = std::strerror(errno);
+        } else {
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (in.bad()) reason = "a read failed";
+        }
+    }
+    if (!reason.empty()) {
         Report report;
         report.source = path;
-        report.loadError = kUnreadable;
+        report.loadError = std::string(kUnreadable) + ": " + reason;
+        report.unreadable = true;
         return report;
     }
     return Check(text, path);
@@ -192,11 +224,16 @@ void ConfigChecker::Check(const Items& catalogue, Report& report) {
     report.loadError = catalogue.loadError();
     std::vector<std::string>& missing = report.missing;
 
-    // The group tree is known once the walk of the whole tree ran, even when a later step stopped.
-    if (!catalogue._groupsDictionary.empty()) {
+    // The group tree is known once the walk of the whole tree ran, even when a later step stopped; when
+    // the walk itself stopped at a malformed group, the document's own tree says which groups exist.
+    std::unordered_set<std::string> present;
+    for (const auto& [name, subgroups] : catalogue._groupsDictionary)
+        present.insert(name);
+    for (const JsonValue& holder : catalogue._config.Get("groups").Elements())
+        CollectGroupNames(holder, present);
+    if (!present.empty()) {
         for (const char* group : kLoadOrderGroups)
-            if (!catalogue._groupsDictionary.contains(group))
-                missing.push_back(std::string("group \"") + group + "\"");
+            if (!present.contains(group)) missing.push_back(std::string("group \"") + group + "\"");
         if (catalogue._groupsDictionary.contains("GAME_CONFIGS")) {
             for (const char* name : kGameConfigNames)
                 if (!catalogue.GetItemByName("GAME_CONFIGS", name))
@@ -263,9 +300,25 @@ void ConfigChecker::Check(const Items& catalogue, Report& report) {
 }
 
 int RunConfigCheckCommand(const std::string& path) {
+    // The report says everything once: the lines logged meanwhile are held back, and only those it
+    // does not already say (the reason a file cannot be read, a record's own complaint) go to the
+    // console, on standard error.
+    const bool console = engine::Debug::ConsoleEnabled();
+    engine::Debug::SetConsoleEnabled(false);
+    std::vector<std::string> logged;
+    const engine::ListenerId listener =
+        engine::Debug::Listeners().Add([&](engine::LogType type, const std::string& line) {
+            if (type != engine::LogType::Log) logged.push_back(line);
+        });
     const ConfigChecker::Report report = ConfigChecker::Run(path);
+    engine::Debug::Listeners().Remove(listener);
+    engine::Debug::SetConsoleEnabled(console);
+
+    for (const std::string& line : logged)
+        if (line != report.loadError) std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
     std::fputs(report.ToString().c_str(), stdout);
     std::fflush(stdout);
     if (report.ok()) return 0;
-    return report.loadError == kUnreadable ? 2 : 1;
+    return report.unreadable ? 2 : 1;
 }

@@ -16,6 +16,7 @@ public:
         std::string source;                // what was checked (a file path, or "text")
         std::string loadError;             // why the catalogue could not be built; empty when it was
         std::vector<std::string> missing;  // what the code relies on and the configuration lacks
+        bool unreadable = false;           // the file could not be read at all
 
         // Nothing missing and the catalogue built.
         bool ok() const { return loadError.empty() && missing.empty(); }
@@ -31,6 +32,8 @@ public:
     static void Check(const Items& catalogue, Report& report);
 };
 
-// The host option "--check-config FILE": prints the report to standard output; 0 when nothing is
-// missing, 1 when something is, 2 when the file cannot be read.
+// The host option "--check-config FILE": prints the report to standard output, and what was logged
+// meanwhile that the report does not say to standard error, each line once. Returns 0 when nothing is
+// missing, 1 when something is (or the catalogue cannot be built from the file), 2 when the file
+// cannot be read.
 int RunConfigCheckCommand(const std::string& path);

@@ -58,6 +58,17 @@ TEST_F(ConfigCheckerTest, ReportsEveryMissingGroupWhenTheLoadStops) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }
 
+// The walk of the tree stops at a malformed group; the groups after it are still there.
+TEST_F(ConfigCheckerTest, AMalformedGroupDoesNotMakeTheGroupsAfterItMissing) {
+    LogCapture log;
+    std::string text = FixtureText();
+    text = Replace(text, "\"SCENE_ITEMS\": {\n              \"items\": [", "\"SCENE_ITEMS\": {\"things\": [");
+    text = Replace(text, "\"QUEST_ITEMS\"", "\"QUESTS\"");
+    const ConfigChecker::Report report = ConfigChecker::Check(text);
+    EXPECT_THAT(report.loadError, HasSubstr("the group \"SCENE_ITEMS\" has no \"items\" list"));
+    EXPECT_THAT(report.missing, UnorderedElementsAre("group \"QUEST_ITEMS\""));
+}
+
 TEST_F(ConfigCheckerTest, LeavesTheGamesCatalogueCurrent) {
     ASSERT_TRUE(LoadFixture());
     LogCapture log;
@@ -83,7 +94,7 @@ TEST_F(ConfigCheckerTest, CommandExitCodes) {
     EXPECT_EQ(unreadable, 2);
     EXPECT_THAT(out, HasSubstr("nothing missing"));
     EXPECT_THAT(out, HasSubstr("missing: group \"RESOURCE_ITEMS\""));
-    EXPECT_THAT(out, HasSubstr("cannot be read"));
+    EXPECT_THAT(out, HasSubstr("the file cannot be read: No such file or directory"));
     std::remove(broken.c_str());
 }
 
