@@ -1,17 +1,26 @@
 // The host: parses host options, sets up the engine and runs the frame loop.
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/AppServices.hpp"
 #include "app/GameEntry.hpp"
 #include "data/ConfigChecker.hpp"
 #include "engine/armature/demo/ArmatureDemo.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/AppHost.hpp"
 #include "engine/render/RenderPipeline.hpp"
 #include "engine/render/demos/RenderDemo.hpp"
+#include "engine/services/SdlMessageBox.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/ui/demo/UiDemo.hpp"
 
@@ -22,68 +31,161 @@ struct HostOptions {
     std::string dataDir;
     std::string demo;
     std::string checkConfig;
+    bool help = false;
 };
 
+// A whole number from `min` to `max`, written in full (no sign of its own for unsigned, no spaces).
+template <class T>
+bool ParseWhole(std::string_view text, T& out, T min, T max) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+// One host option. `value` names its argument in the help text (empty for a switch); `apply` takes the
+// argument and returns what is wrong with it, or an empty text when it is taken.
+struct Option {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::function<std::string(HostOptions&, std::string_view)> apply;
+};
+
+std::string NotEmpty(std::string_view value, const char* what) {
+    return value.empty() ? std::string("the ") + what + " name is empty" : std::string();
+}
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = {
+        {"--headless", "", "run without a window (software rendering, no display needed)",
+         [](HostOptions& o, std::string_view) {
+             o.host.headless = true;
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames",
+         [](HostOptions& o, std::string_view v) {
+             return ParseWhole(v, o.host.frames, 0L, std::numeric_limits<long>::max())
+                        ? std::string()
+                        : "'" + std::string(v) + "' is not a whole number of frames (0 or more)";
+         }},
+        {"--data-dir", "DIR", "keep saved progress and caches in DIR (created when missing)",
+         [](HostOptions& o, std::string_view v) {
+             if (std::string error = NotEmpty(v, "folder"); !error.empty()) return error;
+             o.dataDir = std::string(v);
+             if (engine::Files::Exists(o.dataDir) && !engine::Files::IsDirectory(o.dataDir))
+                 return "'" + o.dataDir + "' is a file, not a folder";
+             return std::string();
+         }},
+        {"--script", "FILE", "play the input and screenshot commands of FILE (see docs/script-format.md)",
+         [](HostOptions& o, std::string_view v) {
+             o.host.scriptPath = std::string(v);
+             return NotEmpty(v, "file");
+         }},
+        {"--draw-screenshots-only", "",
+         "with --headless and --script: draw only the frames the script takes screenshots of (every "
+         "frame still runs)",
+         [](HostOptions& o, std::string_view) {
+             o.host.drawOnlyScreenshots = true;
+             return std::string();
+         }},
+        {"--seed", "N", "seed the random generator with N (0 to 4294967295)",
+         [](HostOptions& o, std::string_view v) {
+             std::uint32_t seed = 0;
+             if (!ParseWhole(v, seed, std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max()))
+                 return "'" + std::string(v) + "' is not a whole number from 0 to 4294967295";
+             o.host.seed = seed;
+             return std::string();
+         }},
+        {"--demo", "NAME", "show an engine demo scene instead of the game (NAME: render, ui, armature)",
+         [](HostOptions& o, std::string_view v) {
+             o.demo = std::string(v);
+             return o.demo == "render" || o.demo == "ui" || o.demo == "armature"
+                        ? std::string()
+                        : "'" + o.demo + "' is not a demo (render, ui or armature)";
+         }},
+        {"--width", "W", "window or surface width in pixels (16 to 16384, default 1280)",
+         [](HostOptions& o, std::string_view v) {
+             return ParseWhole(v, o.host.width, 16, 16384)
+                        ? std::string()
+                        : "'" + std::string(v) + "' is not a width from 16 to 16384 pixels";
+         }},
+        {"--height", "H", "window or surface height in pixels (16 to 16384, default 720)",
+         [](HostOptions& o, std::string_view v) {
+             return ParseWhole(v, o.host.height, 16, 16384)
+                        ? std::string()
+                        : "'" + std::string(v) + "' is not a height from 16 to 16384 pixels";
+         }},
+        {"--check-config", "FILE",
+         "report what the game needs and FILE's configuration lacks, then exit (0: nothing missing, 1: "
+         "something missing or unreadable as a configuration, 2: the file cannot be read)",
+         [](HostOptions& o, std::string_view v) {
+             o.checkConfig = std::string(v);
+             return NotEmpty(v, "file");
+         }},
+        {"--help", "", "show this text",
+         [](HostOptions& o, std::string_view) {
+             o.help = true;
+             return std::string();
+         }},
+    };
+    return options;
+}
+
 void PrintUsage() {
-    std::puts(
-        "usage: lanewar [--headless] [--frames N] [--data-dir DIR] [--script FILE] [--demo NAME]\n"
-        "               [--width W] [--height H] [--check-config FILE]\n"
-        "  --headless      run without a window (software rendering, no display needed)\n"
-        "  --frames N      stop after N frames\n"
-        "  --data-dir DIR  keep saved progress and caches in DIR\n"
-        "  --script FILE   play the input and screenshot commands of FILE (see docs/script-format.md);\n"
-        "                  headless without --frames, the run ends after the script's last command\n"
-        "  --demo NAME     show an engine demo scene instead of the game (NAME: render, ui, armature)\n"
-        "  --width W, --height H  window or surface size in pixels (default 1280x720)\n"
-        "  --check-config FILE    report what the game needs and FILE's configuration lacks, then exit");
-}
-
-bool ParseInt(std::string_view v, long& out, long min) {
-    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && p == v.data() + v.size() && out >= min;
-}
-
-bool ParseOptions(int argc, char** argv, HostOptions& out) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](std::string_view& v) {
-            if (i + 1 >= argc) return false;
-            v = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        long n = 0;
-        if (arg == "--headless") {
-            out.host.headless = true;
-        } else if (arg == "--frames") {
-            if (!value(v) || !ParseInt(v, out.host.frames, 0)) return false;
-        } else if (arg == "--data-dir") {
-            if (!value(v)) return false;
-            out.dataDir = std::string(v);
-        } else if (arg == "--script") {
-            if (!value(v)) return false;
-            out.host.scriptPath = std::string(v);
-        } else if (arg == "--demo") {
-            if (!value(v)) return false;
-            out.demo = std::string(v);
-            if (out.demo != "render" && out.demo != "armature" && out.demo != "ui") {
-                std::fprintf(stderr, "lanewar: unknown demo '%s'\n", out.demo.c_str());
-                return false;
+    constexpr std::size_t kIndent = 29, kWidth = 100;
+    std::string text = "usage: lanewar [OPTION]...\n";
+    for (const Option& option : Options()) {
+        std::string line =
+            std::string("  ") + option.name + (*option.value ? std::string(" ") + option.value : "");
+        line.resize(std::max(line.size() + 1, kIndent), ' ');
+        // The help words, wrapped to the width under the help column.
+        std::string_view words = option.help;
+        bool first = true;
+        while (!words.empty()) {
+            const std::size_t space = words.find(' ');
+            const std::string_view word = words.substr(0, space);
+            words = space == std::string_view::npos ? std::string_view() : words.substr(space + 1);
+            if (!first && line.size() + 1 + word.size() > kWidth) {
+                text += line + "\n";
+                line.assign(kIndent, ' ');
+                first = true;
             }
-        } else if (arg == "--check-config") {
-            if (!value(v)) return false;
-            out.checkConfig = std::string(v);
-        } else if (arg == "--width" || arg == "--height") {
-            if (!value(v) || !ParseInt(v, n, 16) || n > 16384) return false;
-            (arg == "--width" ? out.host.width : out.host.height) = static_cast<int>(n);
-        } else if (arg == "--help" || arg == "-h") {
-            PrintUsage();
-            std::exit(0);
-        } else {
-            std::fprintf(stderr, "lanewar: unknown option '%s'\n", argv[i]);
-            return false;
+            if (!first) line += ' ';
+            line += word;
+            first = false;
         }
+        text += line + "\n";
     }
+    text += "In a window, F11 toggles fullscreen.\n";
+    std::fputs(text.c_str(), stdout);
+}
+
+// Reads the options into `out`; on a bad one prints what is wrong, naming the option and its value.
+bool ParseOptions(int argc, char** argv, HostOptions& out) {
+    auto fail = [](const std::string& message) {
+        std::fprintf(stderr, "lanewar: %s\nRun 'lanewar --help' to see the options.\n", message.c_str());
+        return false;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "-h") arg = "--help";
+        const Option* option = nullptr;
+        for (const Option& candidate : Options())
+            if (arg == candidate.name) option = &candidate;
+        if (!option) return fail("unknown option '" + std::string(arg) + "'");
+        std::string_view value;
+        if (*option->value) {
+            if (i + 1 >= argc)
+                return fail(std::string(option->name) + " needs a value (" + option->value + ")");
+            value = argv[++i];
+        }
+        if (std::string error = option->apply(out, value); !error.empty())
+            return fail(std::string(option->name) + ": " + error);
+    }
+    if (out.host.drawOnlyScreenshots && (!out.host.headless || out.host.scriptPath.empty()))
+        return fail("--draw-screenshots-only needs --headless and --script");
     return true;
 }
 
@@ -91,12 +193,22 @@ bool ParseOptions(int argc, char** argv, HostOptions& out) {
 
 int main(int argc, char** argv) {
     HostOptions options;
-    if (!ParseOptions(argc, argv, options)) {
+    if (!ParseOptions(argc, argv, options)) return 2;
+    if (options.help) {
         PrintUsage();
-        return 2;
+        return 0;
     }
     if (!options.checkConfig.empty()) return RunConfigCheckCommand(options.checkConfig);
     if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    if (options.host.headless) {
+        // Headless runs are unattended: a message for the player goes to the console, never into a
+        // box that waits for someone to close it.
+        AppServices::InstallMessageBox(std::make_unique<engine::SdlMessageBox>(
+            [](engine::MessageBoxKind, const std::string& title, const std::string& message) {
+                engine::Debug::LogWarning(title + ": " + message);
+                return true;
+            }));
+    }
     options.host.title = "lanewar";
     engine::RenderPipeline::Install();
     return engine::AppHost::Run(options.host, [&] {

@@ -4,6 +4,7 @@
 #include "engine/net/HttpClient.hpp"
 #include "engine/services/DesktopDeviceInfo.hpp"
 #include "engine/services/DesktopUrlOpener.hpp"
+#include "engine/services/JsonLinesAnalytics.hpp"
 #include "engine/services/SdlMessageBox.hpp"
 #include "engine/storage/Files.hpp"
 
@@ -15,6 +16,7 @@ struct Slots {
     std::unique_ptr<engine::IUrlOpener> urlOpener;
     std::unique_ptr<engine::IMessageBox> messageBox;
     std::unique_ptr<engine::AudioDevice> audio;
+    std::unique_ptr<engine::IAnalytics> analytics;
 };
 
 Slots& S() {
@@ -53,6 +55,13 @@ engine::AudioDevice& AppServices::Audio() {
     return *S().audio;
 }
 
+engine::IAnalytics& AppServices::Analytics() {
+    if (!S().analytics)
+        S().analytics = std::make_unique<engine::JsonLinesAnalytics>(
+            engine::Files::Combine(engine::Files::PersistentDataPath(), "analytics.jsonl"));
+    return *S().analytics;
+}
+
 void AppServices::InstallHttp(std::unique_ptr<engine::HttpClient> client) {
     S().http = std::move(client);
 }
@@ -68,6 +77,9 @@ void AppServices::InstallMessageBox(std::unique_ptr<engine::IMessageBox> message
 void AppServices::InstallAudio(std::unique_ptr<engine::AudioDevice> device) {
     S().audio = std::move(device);
 }
+void AppServices::InstallAnalytics(std::unique_ptr<engine::IAnalytics> analytics) {
+    S().analytics = std::move(analytics);
+}
 
 void AppServices::Poll() {
     if (S().http) S().http->Poll();
@@ -80,4 +92,5 @@ void AppServices::Reset() {
     S().urlOpener.reset();
     S().deviceInfo.reset();
     S().audio.reset();
+    S().analytics.reset();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The platform services the game shares: the HTTP client for texture downloads, device facts, the link
-// opener, the native message box and the sound output.
+// opener, the native message box, the sound output and the engine's analytics.
 //
 // Each is made on first use (the desktop implementation; the sound output opens SDL audio, or its null
-// back end when no device opens) and lives until the process ends or a test replaces it. Tests install
+// back end when no device opens; analytics append each event to "analytics.jsonl" in the persistent
+// data folder, one JSON object a line, so the events of a run can be checked from outside) and lives
+// until the process ends or a test replaces it. Tests install
 // their own with the Install* calls (null goes back to the desktop one, made again on next use).
 //
 // Poll() moves the HTTP client and the message box on; the game's frame hook calls it once a frame, in
@@ -15,6 +17,7 @@
 namespace engine {
 class AudioDevice;
 class HttpClient;
+class IAnalytics;
 class IDeviceInfo;
 class IMessageBox;
 class IUrlOpener;
@@ -27,12 +30,14 @@ public:
     static engine::IUrlOpener& UrlOpener();
     static engine::IMessageBox& MessageBox();
     static engine::AudioDevice& Audio();
+    static engine::IAnalytics& Analytics();
 
     static void InstallHttp(std::unique_ptr<engine::HttpClient> client);
     static void InstallDeviceInfo(std::unique_ptr<engine::IDeviceInfo> deviceInfo);
     static void InstallUrlOpener(std::unique_ptr<engine::IUrlOpener> opener);
     static void InstallMessageBox(std::unique_ptr<engine::IMessageBox> messageBox);
     static void InstallAudio(std::unique_ptr<engine::AudioDevice> device);
+    static void InstallAnalytics(std::unique_ptr<engine::IAnalytics> analytics);
 
     static void Poll();
 

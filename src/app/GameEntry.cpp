@@ -6,6 +6,7 @@
 #include "data/Items.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/services/MessageBox.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
 
@@ -30,5 +31,8 @@ void GameEntry::Install() {
 void GameEntry::Start() {
     engine::PlayerPrefs::OpenFile(
         engine::Files::Combine(engine::Files::PersistentDataPath(), "prefs.sqlite"));
+    // Told once, before anything is played: where the saved progress stands when it is not simply kept.
+    if (const std::string& notice = engine::PlayerPrefs::FileNotice(); !notice.empty())
+        AppServices::MessageBox().Show("Saved progress", notice, engine::MessageBoxKind::Warning);
     engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
 }

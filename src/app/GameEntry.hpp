@@ -14,6 +14,8 @@ public:
     // again replaces the hook rather than adding a second one.
     static void Install();
     // Opens the preference store file ("prefs.sqlite" in the persistent data folder) and loads
-    // "LoadingScene", whose start-up object then runs the loading sequence.
+    // "LoadingScene", whose start-up object then runs the loading sequence. When the saved progress is
+    // not simply kept in that file (it was kept aside, carried into a new file, or cannot be written),
+    // the player is told once, through the message box (AppServices), before the loading scene.
     static void Start();
 };

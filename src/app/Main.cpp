@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/platform/RenderDevice.hpp"
 #include "engine/services/MessageBox.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
@@ -123,6 +124,7 @@ engine::Routine Main::_LoadMainScene() {
 }
 
 void Main::OnLoadedMainScene() {
+    engine::RenderDevice::HoldScreen();
     if (Main* main = instance.get()) main->StartCoroutine(_OnLoadedMainScene(), "Main._OnLoadedMainScene");
     if (GamePerformanceTunerController* tuner = GamePerformanceTunerController::instance.get())
         tuner->CleanupLoadingScreen();

@@ -13,7 +13,8 @@
 //     0.2 s; bar in 0.7..0.9; the remote-configuration component is initialised; activation is allowed.
 //   final step (OnLoadedMainScene, when the load completes):
 //     at the end of that frame, once every object of the new scene exists, the sound mixer's Init and
-//     then the battle orchestrator's Init.
+//     then the battle orchestrator's Init. The main menu opens only there, so that frame holds the
+//     screen: the player goes on seeing the loading screen until the main scene's first whole picture.
 //
 // The bar moves only while the active scene is "LoadingScene" (it shows 0.1, 0.3 and three rising
 // random values, never 1: the loading scene is gone when the main scene activates). When the catalogue

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,28 @@ namespace {
 
 // SDL_mixer has one global output: only one device may hold it at a time.
 bool mixerInUse = false;
+
+// ALSA's library writes its own lines to standard error when it finds no sound card, on every start;
+// the warning below already says the sound is silent and why. Its lines are dropped through its error
+// handler, looked up at run time (the library is SDL's; it may not be loaded at all).
+extern "C" {
+typedef void (*AlsaErrorHandler)(const char* file, int line, const char* function, int err, const char* fmt,
+                                 ...);
+static void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}
+
+void QuietAlsa() {
+    static const bool done = [] {
+        void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (!alsa) return true;
+        using SetHandler = int (*)(AlsaErrorHandler);
+        if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&QuietAlsaError);
+        ::dlclose(alsa);
+        return true;
+    }();
+    (void)done;
+}
 
 std::function<double()> SteadyClock() {
     const auto origin = std::chrono::steady_clock::now();
@@ -34,6 +57,7 @@ AudioDevice::AudioDevice(Settings settings) : settings_(std::move(settings)) {
         Debug::LogWarning("audio: another audio device is open; this one is silent");
         return;
     }
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("audio: no audio device (") + SDL_GetError() + "); sound is silent");
         return;

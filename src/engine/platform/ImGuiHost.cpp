@@ -198,11 +198,13 @@ void ImGuiHost::EndFrame() {
     }
     ImGui::Render();
     SDL_Renderer* renderer = s.device->sdlRenderer();
-    // Over the screen, whatever target was left current.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    if (target) SDL_SetRenderTarget(renderer, nullptr);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-    if (target) SDL_SetRenderTarget(renderer, target);
+    // Over the screen, whatever target was left current; a held screen takes no drawing.
+    if (!s.device->screenHeld()) {
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        if (target) SDL_SetRenderTarget(renderer, nullptr);
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        if (target) SDL_SetRenderTarget(renderer, target);
+    }
 
     s.windows.clear();
     for (ImGuiWindow* w : s.context->Windows)

@@ -10,7 +10,14 @@ RenderDevice::RenderDevice() : serial_(nextSerial++) {}
 RenderDevice::~RenderDevice() {
     if (current == this) current = nullptr;
 }
-RenderDevice* RenderDevice::Current() { return current; }
-void RenderDevice::SetCurrent(RenderDevice* device) { current = device; }
+RenderDevice* RenderDevice::Current() {
+    return current;
+}
+void RenderDevice::SetCurrent(RenderDevice* device) {
+    current = device;
+}
+void RenderDevice::HoldScreen() {
+    if (current) current->SetScreenHeld(true);
+}
 
 }  // namespace engine

@@ -74,8 +74,19 @@ public:
     static RenderDevice* Current();
     static void SetCurrent(RenderDevice* device);
 
+    // A held screen keeps the picture on it as last drawn: drawing to the screen is dropped and
+    // Present shows nothing new, while textures and render targets take their drawing as usual. The
+    // host sets it before each frame (off, or on for frames a scripted headless run need not draw);
+    // code that knows a frame's picture is not complete yet holds the rest of that frame with
+    // HoldScreen, so the player goes on seeing the previous picture instead of a partial one.
+    void SetScreenHeld(bool held) { screenHeld_ = held; }
+    bool screenHeld() const { return screenHeld_; }
+    // Holds the current device's screen until the host sets it again; nothing without a device.
+    static void HoldScreen();
+
 private:
     std::uint64_t serial_;
+    bool screenHeld_ = false;
 };
 
 // Accepts every call and draws nothing; counts draws so tests and benchmarks can see the traffic.

@@ -16,26 +16,38 @@ bool CaptureScreen(Image& out) {
     img.width = device->width();
     img.height = device->height();
     if (!device->ReadPixels(0, 0, img.width, img.height, img.pixels)) return false;
-    for (auto& p : img.pixels) p |= 0xFFu;
+    for (auto& p : img.pixels)
+        p |= 0xFFu;
     out = std::move(img);
     return true;
 }
 
 ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {}
-ScriptPlayer::~ScriptPlayer() { Stop(); }
+ScriptPlayer::~ScriptPlayer() {
+    Stop();
+}
 
 void ScriptPlayer::Start() {
     Stop();
     frame_ = 0;
     next_ = 0;
-    inputHook_ = Engine::AddHook(FramePhase::Input, [this] { FeedInput(); }, kInputOrder);
-    postHook_ = Engine::AddHook(FramePhase::PostRender, [this] { RunPostRender(); }, kCaptureOrder);
+    inputHook_ = Engine::AddHook(
+        FramePhase::Input, [this] { FeedInput(); }, kInputOrder);
+    postHook_ = Engine::AddHook(
+        FramePhase::PostRender, [this] { RunPostRender(); }, kCaptureOrder);
 }
 
 void ScriptPlayer::Stop() {
     if (inputHook_) Engine::RemoveHook(inputHook_);
     if (postHook_) Engine::RemoveHook(postHook_);
     inputHook_ = postHook_ = 0;
+}
+
+bool ScriptPlayer::ScreenshotDue(long frame) const {
+    for (std::size_t i = next_; i < script_.commands.size() && script_.commands[i].frame <= frame; ++i)
+        if (script_.commands[i].frame == frame && script_.commands[i].kind == ScriptCommand::Kind::Screenshot)
+            return true;
+    return false;
 }
 
 void ScriptPlayer::FeedInput() {

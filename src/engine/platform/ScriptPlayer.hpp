@@ -32,6 +32,10 @@ public:
     bool finished() const { return next_ >= script_.commands.size(); }
     long lastFrame() const { return script_.lastFrame(); }
     int failures() const { return failures_; }
+    // The script frame last started (0 before the first); the next frame is frame() + 1.
+    long frame() const { return frame_; }
+    // Whether a screenshot of script frame `frame` is still to be taken.
+    bool ScreenshotDue(long frame) const;
     const std::vector<std::string>& screenshotsWritten() const { return written_; }
 
     // Hook order of the event feed: before Input::ProcessEvents.

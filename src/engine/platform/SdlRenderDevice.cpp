@@ -25,6 +25,7 @@ struct SdlRenderDevice::Impl {
     bool videoInit = false;
     std::vector<SDL_Texture*> textures{nullptr};  // index = DeviceTexture; slot 0 unused
     std::vector<DeviceTexture> freeSlots;
+    DeviceTexture target = 0;                     // the current target; 0 is the screen
     std::vector<std::uint32_t> convert;           // upload scratch
     std::unordered_map<SDL_FingerID, int> fingers;  // platform finger -> small id
     int nextFinger = 0;
@@ -78,6 +79,18 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
         return nullptr;
     }
     impl->videoInit = true;
+    // Without a display SDL falls back to drivers that show nothing; a window there would run unseen
+    // for ever. They are used only when asked for by name (tests ask for "dummy").
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    for (const char* invisible : {"offscreen", "dummy"}) {
+        if (!driver || SDL_strcasecmp(driver, invisible) != 0) continue;
+        if (asked && SDL_strcasestr(asked, invisible)) break;
+        Debug::LogError(std::string("no display to open a window on: SDL found none (DISPLAY and ") +
+                        "WAYLAND_DISPLAY are not set or not reachable) and fell back to its '" + driver +
+                        "' driver, which shows nothing");
+        return nullptr;
+    }
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
@@ -188,6 +201,7 @@ void SdlRenderDevice::DestroyTexture(DeviceTexture texture) {
 }
 
 void SdlRenderDevice::SetTarget(DeviceTexture target) {
+    impl_->target = impl_->Get(target) ? target : 0;
     SDL_SetRenderTarget(impl_->renderer, target ? impl_->Get(target) : nullptr);
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
 }
@@ -208,6 +222,7 @@ void SdlRenderDevice::SetClip(const int* rect) {
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    if (impl_->target == 0 && screenHeld()) return;
     auto ch = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(impl_->renderer);
@@ -220,7 +235,7 @@ void SdlRenderDevice::Clear(Color color) {
 
 void SdlRenderDevice::DrawGeometry(DeviceTexture texture, const DeviceVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount) {
-    if (vertexCount <= 0) return;
+    if (vertexCount <= 0 || (impl_->target == 0 && screenHeld())) return;
     SDL_RenderGeometry(impl_->renderer, texture ? impl_->Get(texture) : nullptr,
                        reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
 }
@@ -240,6 +255,7 @@ bool SdlRenderDevice::ReadPixels(int x, int y, int w, int h, std::vector<std::ui
 void SdlRenderDevice::Flush() { SDL_RenderFlush(impl_->renderer); }
 
 void SdlRenderDevice::Present() {
+    if (screenHeld()) return;
     if (impl_->window) {
         SDL_RenderPresent(impl_->renderer);
     } else {
@@ -283,7 +299,6 @@ void SdlRenderDevice::PumpEvents() {
                 Application::Quit();
                 break;
             case SDL_KEYDOWN: {
-                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
                 InputEvent ev = InputEvent::KeyDown(KeyFromSdl(e.key.keysym.sym));
                 ev.repeat = e.key.repeat != 0;
                 Input::Enqueue(ev);

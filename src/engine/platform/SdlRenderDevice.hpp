@@ -2,9 +2,9 @@
 // The SDL back ends: a window with the hardware renderer (to play), or SDL's software renderer
 // drawing into a memory surface (headless: no display needed).
 //
-// The window is resizable; F11 toggles desktop fullscreen. PumpEvents turns the window's events into
-// InputEvents (see Input.hpp for the coordinate convention), requests Application::Quit when the
-// window is closed, and is run by the host in the Input phase.
+// The window is resizable and can be made desktop fullscreen (the host binds F11 to it). PumpEvents
+// turns the window's events into InputEvents (see Input.hpp for the coordinate convention), requests
+// Application::Quit when the window is closed, and is run by the host in the Input phase.
 
 #include <memory>
 #include <string>
@@ -22,7 +22,9 @@ public:
     // when it cannot be made.
     static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height);
     // A window with the hardware renderer (falling back to the software renderer when no hardware
-    // one opens). `vsync` waits for the display's refresh in Present. Null when no window opens.
+    // one opens). `vsync` waits for the display's refresh in Present. Null (with an error line) when
+    // no window opens, and when there is no display: SDL's invisible drivers ("offscreen", "dummy")
+    // are used only when SDL_VIDEODRIVER names them.
     static std::unique_ptr<SdlRenderDevice> CreateWindow(const std::string& title, int width, int height,
                                                          bool vsync);
     ~SdlRenderDevice() override;
@@ -50,8 +52,8 @@ public:
     void SetTarget(DeviceTexture target) override;
     void SetClip(const int* rect) override;
     void Clear(Color color) override;
-    void DrawGeometry(DeviceTexture texture, const DeviceVertex* vertices, int vertexCount, const int* indices,
-                      int indexCount) override;
+    void DrawGeometry(DeviceTexture texture, const DeviceVertex* vertices, int vertexCount,
+                      const int* indices, int indexCount) override;
     bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& out) override;
     void Flush() override;
     void Present() override;

@@ -29,8 +29,12 @@ TestHost::~TestHost() {
 }
 
 void TestHost::SetTimeScale(float scale) { Time::SetTimeScale(scale); }
-void TestHost::Frame() { Engine::Step(step_); }
-void TestHost::Frame(float realDelta) { Engine::Step(realDelta); }
+void TestHost::Frame() { Frame(step_); }
+void TestHost::Frame(float realDelta) {
+    // As the host does: each frame is drawn unless something in it holds the screen.
+    if (device_) device_->SetScreenHeld(false);
+    Engine::Step(realDelta);
+}
 void TestHost::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }

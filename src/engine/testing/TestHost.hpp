@@ -8,8 +8,9 @@
 //
 // Rendering: by default there is no render device (nothing is drawn, as pure logic tests want).
 // EnableHeadlessRendering installs SDL's software renderer on a memory surface; every frame is
-// then drawn, and CaptureFrame reads the last one back. EnableNullRendering installs a device that
-// draws nothing but lets the whole render pipeline run.
+// then drawn (unless something in it holds the screen, see RenderDevice::SetScreenHeld), and
+// CaptureFrame reads the last one back. EnableNullRendering installs a device that draws nothing but
+// lets the whole render pipeline run.
 
 #include <functional>
 #include <memory>
