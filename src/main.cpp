@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,10 +204,17 @@ int main(int argc, char** argv) {
     if (options.host.headless) {
         // Headless runs are unattended: a message for the player goes to the console, never into a
         // box that waits for someone to close it.
+        // A question gets its `no` answer.
         AppServices::InstallMessageBox(std::make_unique<engine::SdlMessageBox>(
             [](engine::MessageBoxKind, const std::string& title, const std::string& message) {
                 engine::Debug::LogWarning(title + ": " + message);
                 return true;
+            },
+            [](const std::string& title, const std::string& question, const std::string& yes,
+               const std::string& no) -> std::optional<bool> {
+                engine::Debug::Log(title + ": " + question + " (" + yes + " / " + no + "): " + no +
+                                   ", as a headless run has no one to answer");
+                return false;
             }));
     }
     options.host.title = "lanewar";

@@ -11,6 +11,10 @@ void ClosableWindowCtrl::Close() {
         gameObject().SetActive(false);
 }
 
+void ClosableWindowCtrl::OnEscape() {
+    Close();
+}
+
 bool ClosableWindowCtrl::IsActive() const {
     return gameObject().activeInHierarchy() && !gameObject().isPendingDestroy();
 }

@@ -17,4 +17,7 @@ public:
     virtual void Close();
     // Whether the window is open (its object active in the hierarchy and not being destroyed).
     virtual bool IsActive() const;
+    // Escape was released while this window was the top open one (see WindowController::LateUpdate).
+    // The base closes the window; a window that must not be left that way overrides it.
+    virtual void OnEscape();
 };

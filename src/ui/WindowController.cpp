@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/input/Input.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 
 engine::Ref<WindowController> WindowController::instance;
@@ -39,9 +41,22 @@ ClosableWindowCtrl* WindowController::ShowWindow(std::string_view templateName,
     }
     std::erase_if(windows, [window](const engine::Ref<ClosableWindowCtrl>& w) { return w.get() == window; });
     windows.emplace_back(window);
+    shownInFrame_ = engine::Engine::frameCount();
     window->gameObject().SetAsLastSibling();
     window->gameObject().SetActive(true);
     return window;
+}
+
+void WindowController::LateUpdate() {
+    if (!engine::Input::GetKeyUp(engine::Key::Escape)) return;
+    if (shownInFrame_ == engine::Engine::frameCount()) return;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        ClosableWindowCtrl* window = it->get();
+        if (window && window->IsActive()) {
+            window->OnEscape();
+            return;
+        }
+    }
 }
 
 void WindowController::CloseAllWindows() {

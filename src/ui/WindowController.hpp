@@ -5,7 +5,9 @@
 // One per scene (the main scene's interface root holds it); `instance` from its creation until it is
 // destroyed. Main thread only.
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Escape released this frame, as a desktop player expects: the top open window handles it
+    // (ClosableWindowCtrl::OnEscape closes it; the main menu asks whether to quit). When a window was
+    // shown in this very frame nothing happens: the Escape that opened it has had its answer.
+    void LateUpdate() override;
 
     // Opens the window that template `templateName` builds (its root must carry a ClosableWindowCtrl)
     // and puts it on top of the others. With a singleton name, a window made earlier under that name is
@@ -42,4 +48,5 @@ public:
 
 private:
     std::map<std::string, engine::Ref<ClosableWindowCtrl>, std::less<>> singletons_;
+    std::optional<std::uint64_t> shownInFrame_;  // the frame of the latest ShowWindow
 };

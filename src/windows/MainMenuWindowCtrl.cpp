@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "app/AppServices.hpp"
 #include "common/UtilsUi.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/services/MessageBox.hpp"
+#include "engine/time/Time.hpp"
 #include "engine/ui/core/RectTransform.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
@@ -50,7 +53,22 @@ void MainMenuWindowCtrl::OnDestroy() {
         store->OnChangeCurrentRankEvent.RemoveOwner(this);
         store->OnRemovePopupAdsEvent.RemoveOwner(this);
     }
+    if (askingToQuit_) AppServices::MessageBox().answered.RemoveOwner(this);
     if (instance.get() == this) instance.reset();
+}
+
+void MainMenuWindowCtrl::OnEscape() {
+    if (askingToQuit_) return;
+    askingToQuit_ = true;
+    engine::IMessageBox& box = AppServices::MessageBox();
+    box.answered.Add(
+        [this](bool quit) {
+            AppServices::MessageBox().answered.RemoveOwner(this);
+            askingToQuit_ = false;
+            if (quit) engine::Application::Quit();
+        },
+        this);
+    box.Ask("lanewar", "Quit the game?", "Quit", "Stay");
 }
 
 void MainMenuWindowCtrl::OnEnable() {

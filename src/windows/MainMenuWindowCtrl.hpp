@@ -30,6 +30,12 @@ public:
     void Refresh();
     // Shows the nickname and the rank of the progress store.
     void RefreshUserProfile();
+    // Escape in the main menu asks whether to quit (AppServices' message box); "Quit" ends the game.
+    // Asked once at a time.
+    void OnEscape() override;
 
     static void RegisterTemplate();
+
+private:
+    bool askingToQuit_ = false;
 };

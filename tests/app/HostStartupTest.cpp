@@ -1,25 +1,33 @@
 // What a player meets at start-up, through the real start-up: a saved game that can only be read is
 // played from and kept, a damaged one is kept aside, the player hears of either once, the loading
-// screen gives way to the main menu without an empty frame between them, and analytics events land in
-// the data folder.
+// screen gives way to the main menu without an empty frame between them, Escape does what a desktop
+// player expects, and analytics events land in the data folder.
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AppTestSupport.hpp"
 #include "app/Scenes.hpp"
 #include "battle/SceneController.hpp"
+#include "engine/core/Templates.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/Image.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/SdlMessageBox.hpp"
 #include "engine/storage/SqlitePreferenceStore.hpp"
+#include "engine/time/Time.hpp"
+#include "engine/ui/core/RectTransform.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "support/TempFolder.hpp"
 #include "support/Unprivileged.hpp"
+#include "ui/ClosableWindowCtrl.hpp"
+#include "ui/WindowController.hpp"
+#include "windows/MainMenuWindowCtrl.hpp"
 
 namespace app_test {
 namespace {
@@ -30,11 +38,30 @@ class HostStartupTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        engine::Application::ResetQuit();
         AppServices::InstallMessageBox(std::make_unique<engine::SdlMessageBox>(
             [this](engine::MessageBoxKind, const std::string& title, const std::string& message) {
                 boxes.push_back(title + ": " + message);
                 return true;
+            },
+            [this](const std::string&, const std::string& question, const std::string& yes,
+                   const std::string& no) {
+                questions.push_back(question + " " + yes + "/" + no);
+                return answer;
             }));
+    }
+    void TearDown() override {
+        engine::Application::ResetQuit();
+        AppTest::TearDown();
+    }
+
+    // The player presses and releases Escape; then a frame for the message box's answer.
+    void PressEscape() {
+        host->InjectKeyDown(engine::Key::Escape);
+        host->Frame();
+        host->InjectKeyUp(engine::Key::Escape);
+        host->Frame();
+        host->Frame();
     }
 
     std::string PrefsPath() const { return folder + "/prefs.sqlite"; }
@@ -59,6 +86,8 @@ protected:
     }
 
     std::vector<std::string> boxes;
+    std::vector<std::string> questions;
+    std::optional<bool> answer = false;
 };
 
 // A saved game as a previous session leaves it.
@@ -136,6 +165,61 @@ TEST_F(HostStartupTest, TheLoadingScreenGivesWayToTheMainMenuWithoutAnEmptyFrame
     // The first frame may come before the loading screen is laid out; after it, nothing in between.
     for (std::size_t i = 1; i < frames.size(); ++i)
         EXPECT_NE(frames[i], Seen::Neither) << "frame " << i + 1 << " of " << frames.size();
+}
+
+// A window that Escape closes, and an object that opens one when Escape is released (as the battle
+// overlay opens its pause window).
+class OpensAWindowOnEscape : public engine::Component {
+public:
+    void Update() override {
+        if (engine::Input::GetKeyUp(engine::Key::Escape))
+            opened = WindowController::instance->ShowWindow("test_window");
+    }
+    ClosableWindowCtrl* opened = nullptr;
+};
+
+TEST_F(HostStartupTest, EscapeClosesTheTopWindowAndInTheMainMenuAsksToQuit) {
+    engine::Templates::Register("test_window", [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root).StretchToParent();
+        root.AddComponent<ClosableWindowCtrl>();
+    });
+    ASSERT_TRUE(StartToMainMenu());
+    ASSERT_NE(WindowController::instance.get(), nullptr);
+
+    // A window over the main menu: Escape closes it and asks nothing.
+    ClosableWindowCtrl* window = WindowController::instance->ShowWindow("test_window");
+    ASSERT_NE(window, nullptr);
+    const engine::Ref<ClosableWindowCtrl> over(window);
+    PressEscape();
+    EXPECT_FALSE(over && over->IsActive());
+    EXPECT_TRUE(questions.empty());
+
+    // In the main menu: the question; "Stay" goes on, "Quit" ends the game.
+    PressEscape();
+    EXPECT_EQ(questions, std::vector<std::string>{"Quit the game? Quit/Stay"});
+    EXPECT_FALSE(engine::Application::quitRequested());
+    answer = std::nullopt;  // a question that cannot be shown stays, too
+    PressEscape();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    answer = true;
+    PressEscape();
+    EXPECT_EQ(questions.size(), 3u);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_TRUE(MainMenuWindowCtrl::instance && MainMenuWindowCtrl::instance->IsActive());
+}
+
+TEST_F(HostStartupTest, AWindowOpenedByEscapeIsNotClosedByTheSameEscape) {
+    engine::Templates::Register("test_window", [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root).StretchToParent();
+        root.AddComponent<ClosableWindowCtrl>();
+    });
+    ASSERT_TRUE(StartToMainMenu());
+    auto& opener = engine::GameObject::Create("Opener").AddComponent<OpensAWindowOnEscape>();
+    PressEscape();
+    ASSERT_NE(opener.opened, nullptr);
+    EXPECT_TRUE(opener.opened->IsActive());
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(HostStartupTest, AnalyticsEventsGoToTheDataFolder) {

@@ -22,9 +22,9 @@ int AppHost::Run(const HostConfig& config, const std::function<void()>& setup) {
         device = SdlRenderDevice::CreateWindow(config.title, config.width, config.height,
                                                Application::targetFrameRate <= 0);
         if (!device) {
-            Debug::LogError(
-                "no window could be opened. To run without a display, pass --headless: it draws "
-                "into memory, and --script FILE plays input and takes screenshots");
+            Debug::LogError("no window could be opened. Without a display, run headless: " + config.title +
+                            " --headless --script FILE plays the input of FILE and takes its screenshots "
+                            "(see docs/script-format.md)");
             return 1;
         }
     }

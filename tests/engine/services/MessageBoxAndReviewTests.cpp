@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ServiceTestSupport.hpp"
 #include "engine/services/DesktopInAppReview.hpp"
 #include "engine/services/SdlMessageBox.hpp"
@@ -26,6 +28,30 @@ TEST(SdlMessageBox, CompletionIsRaisedInTheNextPoll) {
     box.Poll();
     box.Poll();
     EXPECT_EQ(completions, (std::vector<bool>{true, false}));
+}
+
+TEST(SdlMessageBox, AnAnswerIsRaisedInTheNextPollAndAQuestionNotShownIsANo) {
+    std::vector<std::string> asked;
+    std::optional<bool> answer = true;
+    engine::SdlMessageBox box([](MessageBoxKind, const std::string&, const std::string&) { return true; },
+                              [&](const std::string& title, const std::string& question,
+                                  const std::string& yes, const std::string& no) {
+                                  asked.push_back(title + "|" + question + "|" + yes + "|" + no);
+                                  return answer;
+                              });
+    std::vector<bool> answers;
+    box.answered.Add([&](bool yes) { answers.push_back(yes); });
+    box.Ask("Game", "Quit?", "Quit", "Stay");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Game|Quit?|Quit|Stay"}));
+    EXPECT_TRUE(answers.empty());
+    box.Poll();
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    answer = false;
+    box.Ask("Game", "Quit?", "Quit", "Stay");
+    answer = std::nullopt;
+    box.Ask("Game", "Quit?", "Quit", "Stay");
+    box.Poll();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
 }
 
 TEST(DesktopInAppReview, RequestThenLaunchEachCompleteInALaterPoll) {
