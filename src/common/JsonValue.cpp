@@ -259,10 +259,59 @@ std::string DecodeJsonEscapes(std::string_view s) {
     return out;
 }
 
+// The length of the well-formed UTF-8 sequence that starts with the byte at s[i] (at least 0x80), or 0
+// when none does; `subpart` is then the length of its longest ill-formed start (the bytes that one
+// replacement character stands for).
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i, std::size_t& subpart) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t length = 0;
+    // The range the second byte must lie in; the later bytes are 0x80..0xBF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;   // no overlong forms
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        subpart = 1;
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0;
+        const bool fits = k == 1 ? (byte >= low && byte <= high) : (byte >= 0x80 && byte <= 0xBF);
+        if (!fits) {
+            subpart = k;
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Text set by code, written inside quotes: quotes, backslashes and control characters escaped, and each
+// ill-formed UTF-8 sequence written as U+FFFD.
 void AppendEscaped(std::string& out, std::string_view s) {
     static const char* const hex = "0123456789abcdef";
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            std::size_t subpart = 0;
+            const std::size_t length = Utf8SequenceLength(s, i, subpart);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                i += subpart;
+            } else {
+                out.append(s, i, length);
+                i += length;
+            }
+            continue;
+        }
+        ++i;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -291,7 +340,7 @@ void AppendEscaped(std::string& out, std::string_view s) {
                     out += hex[c >> 4];
                     out += hex[c & 0xF];
                 } else {
-                    out += ch;
+                    out += static_cast<char>(c);
                 }
         }
     }
@@ -323,185 +372,217 @@ std::string FormatNumber(T value) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// Reading, over simdjson's on-demand parser: it checks the structure and the UTF-8 of the whole document,
-// and hands out each token as written, so string texts and keys keep their escapes.
+// Reading, over simdjson's on-demand parser. Its first stage checks the UTF-8 of the whole document and
+// finds every token; the reader then walks the tokens through the parser and checks what the on-demand
+// parser leaves to its user:
+// - Each token is read in document order and nothing is skipped unread but a number, a word or null,
+//   which the parser steps over as exactly one token. A string is consumed by the reader: the parser's
+//   skip over an unread value only counts brackets, and takes a string followed by a colon for a key,
+//   so `["":}]` would read as `[""]`.
+// - Every token's text is checked against the JSON grammar (numbers, words, escapes, raw control
+//   characters), since the parser hands tokens out as written.
+// - The root container is opened through the document, which checks that the document's last token
+//   closes it, and nothing may follow the root value.
+// - The text is copied into a buffer kept between documents, followed by simdjson's padding, which is
+//   cleared for each document as simdjson's own padded strings are. The parser marks the end of the
+//   tokens with the byte just after the text; a byte left there by an earlier, longer document could read
+//   as one more token and take the walk through an unterminated container into the earlier document's
+//   tokens. A cleared byte is never a token, so the walk stops there with an error.
 
 class JsonReader {
 public:
-    using Ondemand = simdjson::ondemand::value;
-
     static JsonValue Read(std::string_view text, std::string& error) {
         if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
         // The parser and the padded copy of the text are kept between calls, so reading a document does
         // not allocate (and later free) a buffer of its whole size each time.
         static thread_local simdjson::ondemand::parser parser;
-        PendingMembers().clear();
-        PendingElements().clear();
         static thread_local std::vector<char> buffer;
-        if (buffer.size() < text.size() + simdjson::SIMDJSON_PADDING) {
-            buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
-        }
+        const std::size_t padded = text.size() + simdjson::SIMDJSON_PADDING;
+        if (buffer.size() < padded) buffer.resize(padded);
         std::copy(text.begin(), text.end(), buffer.begin());
-        const std::string_view padded(buffer.data(), text.size());
-        simdjson::ondemand::document doc;
-        if (const auto e = parser.iterate(buffer.data(), text.size(), buffer.size()).get(doc)) {
-            return Fail(error, simdjson::error_message(e));
-        }
-        simdjson::ondemand::json_type type;
-        if (const auto e = doc.type().get(type)) return Fail(error, simdjson::error_message(e));
+        std::fill_n(buffer.begin() + static_cast<std::ptrdiff_t>(text.size()), simdjson::SIMDJSON_PADDING,
+                    '\0');
 
-        JsonValue result;
-        if (type == simdjson::ondemand::json_type::object || type == simdjson::ondemand::json_type::array) {
-            Ondemand root;
-            if (const auto e = doc.get_value().get(root)) return Fail(error, simdjson::error_message(e));
-            if (!ReadValue(root, result, error, 1)) return JsonValue();
-            // Anything after the root value is an error.
-            if (doc.current_location().error() != simdjson::OUT_OF_BOUNDS) {
-                return Fail(error, "unexpected text after the document");
-            }
-        } else {
-            std::string_view token;
-            if (const auto e = doc.raw_json_token().get(token)) {
-                return Fail(error, simdjson::error_message(e));
-            }
-            token = TrimTrailingSpace(token);
-            if (token.size() != TrimSpace(padded).size()) {
-                return Fail(error, "unexpected text after the document");
-            }
-            if (!ReadScalar(type, token, result, error)) return JsonValue();
-        }
+        JsonReader reader(std::string_view(buffer.data(), text.size()), error);
+        JsonValue result = reader.ReadDocument(parser, padded);
+        if (result.IsNone()) return result;
         error.clear();
         return result;
     }
 
 private:
-    static JsonValue Fail(std::string& error, std::string_view reason) {
-        error = std::string(reason);
-        return JsonValue();
+    using Value = simdjson::ondemand::value;
+    using Type = simdjson::ondemand::json_type;
+
+    JsonReader(std::string_view text, std::string& error) : text_(text), error_(error) {
+        members_.clear();
+        elements_.clear();
     }
 
-    static bool Error(std::string& error, std::string_view reason) {
-        error = std::string(reason);
+    JsonValue ReadDocument(simdjson::ondemand::parser& parser, std::size_t padded) {
+        simdjson::ondemand::document doc;
+        if (const auto e = parser.iterate(text_.data(), text_.size(), padded).get(doc)) return Fail(e);
+        Type type;
+        if (const auto e = doc.type().get(type)) return Fail(e);
+
+        JsonValue result;
+        if (type == Type::object) {
+            simdjson::ondemand::object object;
+            if (const auto e = doc.get_object().get(object)) return Fail(e);
+            if (!ReadObject(object, result, 1)) return JsonValue();
+        } else if (type == Type::array) {
+            simdjson::ondemand::array array;
+            if (const auto e = doc.get_array().get(array)) return Fail(e);
+            if (!ReadArray(array, result, 1)) return JsonValue();
+        } else {
+            // A lone scalar: its token runs to the end of the text (the parser gives the rest of the
+            // text from the token's start).
+            std::string_view token;
+            if (const auto e = doc.raw_json_token().get(token)) return Fail(e);
+            token = TrimTrailingSpace(token);
+            if (token.size() != TrimSpace(text_).size()) return Fail("unexpected text after the document");
+            if (!ReadScalar(type, token, result)) return JsonValue();
+            return result;
+        }
+        // Anything after the root container is an error.
+        if (doc.current_location().error() != simdjson::OUT_OF_BOUNDS) {
+            return Fail("unexpected text after the document");
+        }
+        return result;
+    }
+
+    JsonValue Fail(simdjson::error_code e) { return Fail(simdjson::error_message(e)); }
+    JsonValue Fail(std::string_view reason) {
+        error_ = std::string(reason);
+        return JsonValue();
+    }
+    bool Error(simdjson::error_code e) { return Error(simdjson::error_message(e)); }
+    bool Error(std::string_view reason) {
+        error_ = std::string(reason);
         return false;
     }
 
     static JsonValue Make(JsonType type) { return JsonValue::MakeNode(type); }
 
-    static std::vector<JsonValue::Member>& PendingMembers() {
-        static thread_local std::vector<JsonValue::Member> pending;
-        return pending;
-    }
-    static std::vector<JsonValue>& PendingElements() {
-        static thread_local std::vector<JsonValue> pending;
-        return pending;
-    }
-
     // Deeper nesting is refused: reading follows it down the stack.
     static constexpr int kMaxDepth = 512;
 
-    static bool ReadValue(Ondemand& value, JsonValue& out, std::string& error, int depth) {
-        if (depth > kMaxDepth) return Error(error, "the document nests too deeply");
-        simdjson::ondemand::json_type type;
-        if (const auto e = value.type().get(type)) return Error(error, simdjson::error_message(e));
+    bool ReadValue(Value value, JsonValue& out, int depth) {
+        Type type;
+        if (const auto e = value.type().get(type)) return Error(e);
         switch (type) {
-            case simdjson::ondemand::json_type::object: {
+            case Type::object: {
                 simdjson::ondemand::object object;
-                if (const auto e = value.get_object().get(object)) {
-                    return Error(error, simdjson::error_message(e));
-                }
-                // Entries gather on a shared stack and move into the node once its object ends, so each
-                // node's list is allocated once at its final size.
-                auto& pending = PendingMembers();
-                const std::size_t start = pending.size();
-                for (auto fieldResult : object) {
-                    simdjson::ondemand::field field;
-                    if (const auto e = std::move(fieldResult).get(field)) {
-                        return Error(error, simdjson::error_message(e));
-                    }
-                    // The key as written: from after its opening quote up to its closing quote.
-                    const char* begin = field.key().raw();
-                    std::size_t length = 0;
-                    while (begin[length] != '"') {
-                        length += (begin[length] == '\\') ? 2 : 1;
-                    }
-                    const std::string_view key(begin, length);
-                    if (!IsValidStringText(key)) return Error(error, "invalid text in a key");
-                    pending.push_back(JsonValue::Member{std::string(key), JsonValue(), true});
-                    const std::size_t slot = pending.size() - 1;
-                    JsonValue child;
-                    if (!ReadValue(field.value(), child, error, depth + 1)) return false;
-                    pending[slot].value = std::move(child);
-                }
-                out = Make(JsonType::Object);
-                out.N()->members().assign(
-                    std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(start)),
-                    std::make_move_iterator(pending.end()));
-                pending.resize(start);
-                return true;
+                if (const auto e = value.get_object().get(object)) return Error(e);
+                return ReadObject(object, out, depth);
             }
-            case simdjson::ondemand::json_type::array: {
+            case Type::array: {
                 simdjson::ondemand::array array;
-                if (const auto e = value.get_array().get(array)) {
-                    return Error(error, simdjson::error_message(e));
-                }
-                auto& pending = PendingElements();
-                const std::size_t start = pending.size();
-                for (auto elementResult : array) {
-                    Ondemand element;
-                    if (const auto e = std::move(elementResult).get(element)) {
-                        return Error(error, simdjson::error_message(e));
-                    }
-                    JsonValue child;
-                    if (!ReadValue(element, child, error, depth + 1)) return false;
-                    pending.push_back(std::move(child));
-                }
-                out = Make(JsonType::Array);
-                out.N()->elements().assign(
-                    std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(start)),
-                    std::make_move_iterator(pending.end()));
-                pending.resize(start);
+                if (const auto e = value.get_array().get(array)) return Error(e);
+                return ReadArray(array, out, depth);
+            }
+            case Type::string: {
+                if (!ReadScalar(type, TrimTrailingSpace(value.raw_json_token()), out)) return false;
+                // Consumed here rather than skipped (see above).
+                simdjson::ondemand::raw_json_string consumed;
+                if (const auto e = value.get_raw_json_string().get(consumed)) return Error(e);
                 return true;
             }
             default:
-                return ReadScalar(type, TrimTrailingSpace(value.raw_json_token()), out, error);
+                return ReadScalar(type, TrimTrailingSpace(value.raw_json_token()), out);
         }
     }
 
-    static bool ReadScalar(simdjson::ondemand::json_type type, std::string_view token, JsonValue& out,
-                           std::string& error) {
+    // Entries gather on a shared stack and move into the node once its object ends, so each node's list
+    // is allocated once at its final size. The same for elements.
+    bool ReadObject(simdjson::ondemand::object& object, JsonValue& out, int depth) {
+        if (depth > kMaxDepth) return Error("the document nests too deeply");
+        const std::size_t start = members_.size();
+        for (auto fieldResult : object) {
+            simdjson::ondemand::field field;
+            if (const auto e = std::move(fieldResult).get(field)) return Error(e);
+            // The key as written: from after its opening quote up to its closing quote, which the first
+            // stage found, so it lies inside the text.
+            const char* begin = field.key().raw();
+            const char* const end = text_.data() + text_.size();
+            const char* close = begin;
+            while (close < end && *close != '"')
+                close += (*close == '\\') ? 2 : 1;
+            if (close >= end) return Error("unterminated key");
+            const std::string_view key(begin, static_cast<std::size_t>(close - begin));
+            if (!IsValidStringText(key)) return Error("invalid text in a key");
+            members_.push_back(JsonValue::Member{std::string(key), JsonValue(), true});
+            const std::size_t slot = members_.size() - 1;
+            JsonValue child;
+            if (!ReadValue(field.value(), child, depth + 1)) return false;
+            members_[slot].value = std::move(child);
+        }
+        out = Make(JsonType::Object);
+        out.N()->members().assign(
+            std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(start)),
+            std::make_move_iterator(members_.end()));
+        members_.resize(start);
+        return true;
+    }
+
+    bool ReadArray(simdjson::ondemand::array& array, JsonValue& out, int depth) {
+        if (depth > kMaxDepth) return Error("the document nests too deeply");
+        const std::size_t start = elements_.size();
+        for (auto elementResult : array) {
+            Value element;
+            if (const auto e = std::move(elementResult).get(element)) return Error(e);
+            JsonValue child;
+            if (!ReadValue(element, child, depth + 1)) return false;
+            elements_.push_back(std::move(child));
+        }
+        out = Make(JsonType::Array);
+        out.N()->elements().assign(
+            std::make_move_iterator(elements_.begin() + static_cast<std::ptrdiff_t>(start)),
+            std::make_move_iterator(elements_.end()));
+        elements_.resize(start);
+        return true;
+    }
+
+    // A scalar token, without the white space after it.
+    bool ReadScalar(Type type, std::string_view token, JsonValue& out) {
         switch (type) {
-            case simdjson::ondemand::json_type::number: {
-                if (!IsJsonNumber(token)) return Error(error, "invalid number");
+            case Type::number: {
+                if (!IsJsonNumber(token)) return Error("invalid number");
                 out = Make(JsonType::Number);
                 out.N()->number = NumberValue(token);
                 out.N()->text() = std::string(token);
                 out.N()->asWritten = true;
                 return true;
             }
-            case simdjson::ondemand::json_type::string: {
-                if (token.size() < 2 || token.back() != '"') return Error(error, "invalid string");
+            case Type::string: {
+                if (token.size() < 2 || token.back() != '"') return Error("invalid string");
                 const std::string_view inside = token.substr(1, token.size() - 2);
-                if (!IsValidStringText(inside)) return Error(error, "invalid text in a string");
+                if (!IsValidStringText(inside)) return Error("invalid text in a string");
                 out = Make(JsonType::String);
                 out.N()->text() = std::string(inside);
                 out.N()->asWritten = true;
                 return true;
             }
-            case simdjson::ondemand::json_type::boolean: {
-                if (token != "true" && token != "false") return Error(error, "invalid word");
+            case Type::boolean: {
+                if (token != "true" && token != "false") return Error("invalid word");
                 out = Make(JsonType::Boolean);
                 out.N()->boolean = token == "true";
                 return true;
             }
-            case simdjson::ondemand::json_type::null: {
-                if (token != "null") return Error(error, "invalid word");
+            case Type::null: {
+                if (token != "null") return Error("invalid word");
                 out = Make(JsonType::Null);
                 return true;
             }
             default:
-                return Error(error, "unexpected token");
+                return Error("unexpected token");
         }
     }
+
+    std::string_view text_;
+    std::string& error_;
+    static inline thread_local std::vector<JsonValue::Member> members_;
+    static inline thread_local std::vector<JsonValue> elements_;
 };
 
 // ---------------------------------------------------------------------------------------------------------

@@ -21,7 +21,9 @@
 //
 // Writing: text that came from a document (string texts, keys and number forms) is written back exactly
 // as it was read, so a document read and written again keeps its text. Text set by code is escaped, so a
-// quote, a backslash or a control character in it still makes a valid document.
+// quote, a backslash or a control character in it still makes a valid document, and bytes in it that are
+// not UTF-8 are written as U+FFFD (one for each maximal ill-formed sequence): every document written is
+// valid JSON.
 //
 // Main thread only. A node must not be added inside itself (directly or through its children).
 
@@ -58,9 +60,11 @@ public:
     // A string whose text is set by code; the writer escapes it.
     static JsonValue NewString(std::string_view text);
 
-    // Reads a whole document. Answers none when the text is not one valid JSON value, or nests deeper than
-    // 512 levels (with a reason in `error` for the overload that takes it); never throws. A UTF-8
-    // byte-order mark is skipped.
+    // Reads a whole document. Answers none when the text is not exactly one valid JSON value (RFC 8259:
+    // nothing before or after it but white space, no trailing commas, no comments, valid UTF-8), or nests
+    // deeper than 512 levels (with a reason in `error` for the overload that takes it); never throws. A
+    // UTF-8 byte-order mark is skipped. Each call stands alone: what an earlier document held has no
+    // bearing on the next.
     static JsonValue Parse(std::string_view text);
     static JsonValue Parse(std::string_view text, std::string& error);
 

@@ -284,6 +284,47 @@ TEST_F(SaveGameTest, ADocumentCannotWriteKeysOutsideItsSections) {
     }
 }
 
+// Text that only starts like a saved game restores nothing: neither the entries before the fault nor any
+// after it.
+TEST_F(SaveGameTest, ASavedGameThatIsNotJsonRestoresNothing) {
+    PlayAWhile();
+    const auto before = prefs->values;
+    auto& play = engine::GameObject::Create("PlayServices").AddComponent<PlayServicesController>();
+    for (const char* text : {
+             R"({"nickname":"Mallory","coin_count":99999,"xp":5000,"x":"y":})",
+             R"({"nickname":"Mallory","coin_count":99999,"x":"y":},"xp":5000})",
+             R"(["":},{"nickname":"Mallory","xp":5000}])",
+         }) {
+        SCOPED_TRACE(text);
+        LogRecorder log;
+        play.SyncLoad(text, nullptr, false);
+        EXPECT_EQ(store->nickname(), "Sgt. \"Rock\" \\ O'Neil");
+        EXPECT_EQ(store->xp(), 777);
+        EXPECT_EQ(store->coinCount(), 4321);
+        EXPECT_TRUE(prefs->values == before);
+        EXPECT_TRUE(log.Contains("nothing restored"));
+    }
+    engine::DestroyImmediate(&play.gameObject());
+}
+
+// A nickname stored with bytes that are not UTF-8 still makes a valid document; they read back as U+FFFD.
+TEST_F(SaveGameTest, ANicknameThatIsNotUtf8StillMakesAValidDocument) {
+    PlayAWhile();
+    store->SetNickname("Bad\xFF name \xC3(");
+    const std::string text = SaveGame::GetUserData(*store).ToString();
+    std::string error;
+    const JsonValue doc = JsonValue::Parse(text, error);
+    ASSERT_TRUE(doc.IsObject()) << error;
+    const std::string replaced = "Bad\xEF\xBF\xBD name \xEF\xBF\xBD(";
+    EXPECT_EQ(doc.Get("nickname").DecodedText(), replaced);
+    EXPECT_EQ(SaveGame::GetXPFromData(text), 777);
+
+    store->SetNickname("Other");
+    SaveGame::SetUserData(*store, doc);
+    EXPECT_EQ(store->nickname(), replaced);
+    EXPECT_EQ(store->coinCount(), 4321);
+}
+
 TEST_F(SaveGameTest, ExperienceOfADocumentText) {
     struct Case {
         const char* text;

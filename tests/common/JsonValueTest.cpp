@@ -5,12 +5,129 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CommonTestSupport.hpp"
+#include "engine/core/Text.hpp"
 
 namespace {
 
 using test_support::Parse;
+
+// A plain recogniser of the JSON grammar (RFC 8259) for ASCII text, written for the tests to hold the
+// reader against. For text it accepts, `compact` is the text without the white space between tokens:
+// what the writer gives for a parsed document.
+class Grammar {
+public:
+    static bool Accepts(std::string_view text, std::string* compact = nullptr) {
+        Grammar g(text);
+        g.Space();
+        if (!g.Value()) return false;
+        g.Space();
+        if (g.i_ != text.size()) return false;
+        if (compact != nullptr) *compact = g.out_;
+        return true;
+    }
+
+private:
+    explicit Grammar(std::string_view s) : s_(s) {}
+
+    bool At(char c) const { return i_ < s_.size() && s_[i_] == c; }
+    bool Eat(char c) {
+        if (!At(c)) return false;
+        out_ += c;
+        ++i_;
+        return true;
+    }
+    bool EatDigits() {
+        const std::size_t from = i_;
+        while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9')
+            out_ += s_[i_++];
+        return i_ > from;
+    }
+    void Space() {
+        while (At(' ') || At('\t') || At('\n') || At('\r'))
+            ++i_;
+    }
+    bool Value() {
+        if (At('{')) return Container('{', '}', true);
+        if (At('[')) return Container('[', ']', false);
+        if (At('"')) return String();
+        for (std::string_view word : {"true", "false", "null"}) {
+            if (s_.substr(i_, word.size()) == word) {
+                out_ += word;
+                i_ += word.size();
+                return true;
+            }
+        }
+        return Number();
+    }
+    bool Container(char open, char close, bool keyed) {
+        Eat(open);
+        Space();
+        if (Eat(close)) return true;
+        do {
+            Space();
+            if (keyed) {
+                if (!String()) return false;
+                Space();
+                if (!Eat(':')) return false;
+                Space();
+            }
+            if (!Value()) return false;
+            Space();
+        } while (Eat(','));
+        return Eat(close);
+    }
+    bool String() {
+        if (!Eat('"')) return false;
+        while (i_ < s_.size()) {
+            const char c = s_[i_];
+            if (static_cast<unsigned char>(c) < 0x20) return false;
+            if (Eat('"')) return true;
+            out_ += c;
+            ++i_;
+            if (c != '\\') continue;
+            if (i_ >= s_.size()) return false;
+            const char e = s_[i_];
+            if (e == 'u') {
+                out_ += s_[i_++];
+                for (int k = 0; k < 4; ++k) {
+                    if (i_ >= s_.size() || engine::HexDigitValue(s_[i_]) < 0) return false;
+                    out_ += s_[i_++];
+                }
+            } else if (std::string_view("\"\\/bfnrt").find(e) != std::string_view::npos) {
+                out_ += s_[i_++];
+            } else {
+                return false;
+            }
+        }
+        return false;
+    }
+    bool Number() {
+        Eat('-');
+        if (!Eat('0') && !(i_ < s_.size() && s_[i_] >= '1' && s_[i_] <= '9' && EatDigits())) return false;
+        if (Eat('.') && !EatDigits()) return false;
+        if (Eat('e') || Eat('E')) {
+            if (!Eat('+')) Eat('-');
+            if (!EatDigits()) return false;
+        }
+        return true;
+    }
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+    std::string out_;
+};
+
+// Documents with every kind of token, ASCII only, and one lone scalar.
+const char* const kSeeds[] = {
+    R"({"a":[1,-2.5e+3,0.5E-1,true,false,null],"b":{"c":"q\"\\\/\n\u00e9 x"},"":[{}],"d":0})",
+    R"([0,{"k":[[]],"k":"v"},"s",12,{"e":{}},[-0]])",
+    R"({ "w" : [ 1 , "two" ] , "n" : { } })",
+    R"("lone \t text")",
+};
 
 struct ValueCase {
     const char* json;  // the value of key "v"
@@ -232,6 +349,146 @@ TEST(JsonValueTest, DecodedTextDecodesJsonEscapes) {
         EXPECT_EQ(Parse(c.json).DecodedText(), c.decoded) << c.json;
     EXPECT_EQ(JsonValue::NewString(R"(set \n by code)").DecodedText(), R"(set \n by code)");
     EXPECT_EQ(JsonValue::NewNumber(3).DecodedText(), "");
+}
+
+// Each document is read on its own: nothing an earlier, longer document left in the reader's buffers is
+// read as part of the next, so an unterminated container ends in an error, not in the earlier text.
+TEST(JsonValueTest, ADocumentReadAfterALongerOneStandsAlone) {
+    // The sequence that once read out of bounds.
+    EXPECT_EQ(Parse("123456789").NumericValue(), 123456789.0f);
+    EXPECT_TRUE(JsonValue::Parse("[[[[[[[[").IsNone());
+    EXPECT_TRUE(JsonValue::Parse("[[[[[[").IsNone());
+
+    // Every cut of a container document is refused whatever came before it, and the longer document
+    // still reads the same between the cuts. The longer ones leave digits, brackets and quotes behind.
+    const std::string longer[] = {
+        "123456789012345678901234567890",
+        std::string(300, '[') + std::string(300, ']'),
+        "\"" + std::string(400, ']') + "\"",
+        "\"" + std::string(400, '}') + "\"",
+        "[" + std::string(kSeeds[0]) + "," + kSeeds[1] + "," + kSeeds[0] + "]",
+    };
+    for (const std::string& before : longer) {
+        const std::string written = Parse(before).ToString();
+        for (const char* seed : kSeeds) {
+            const std::string_view doc(seed);
+            if (doc.front() != '[' && doc.front() != '{') continue;
+            for (std::size_t cut = 1; cut < doc.size(); ++cut) {
+                ASSERT_EQ(JsonValue::Parse(before).ToString(), written);
+                EXPECT_TRUE(JsonValue::Parse(doc.substr(0, cut)).IsNone())
+                    << before.substr(0, 12) << "... then " << doc.substr(0, cut);
+            }
+        }
+    }
+}
+
+// A stray colon after a string once made the reader step over the rest of its container unread.
+TEST(JsonValueTest, TextThatIsNotJsonIsNotRead) {
+    const char* invalid[] = {
+        R"(["":}])",        R"({"a":"b":},"c":3})", R"(["a":"b"])",    R"(["a":1])",
+        R"({"a":"b":"c"})", R"({"a":{"b":"c":1}})", R"({"a":["x":]})", R"([{"a":1}:2])",
+        R"([1:2])",         R"([true:1])",          R"({"a":[]:1})",   R"([[]:[]])",
+        R"(["x",])",        R"({"a":"x" "b":1})",   R"(["x"1])",       R"({"a" "b"})",
+        R"(["a"})",         R"({"a":1])",           R"({"a":1}:)",     R"("a":1)",
+    };
+    for (const char* text : invalid) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_TRUE(JsonValue::Parse(text, error).IsNone());
+        EXPECT_FALSE(error.empty());
+    }
+
+    // What is JSON reads whole: colons and brackets inside strings, an escaped lone surrogate, numbers
+    // beyond a double's range.
+    const struct {
+        const char* text;
+        const char* written;
+    } valid[] = {
+        {R"([ "", {} ])", R"(["",{}])"},
+        {R"({"a":"b","c":3})", R"({"a":"b","c":3})"},
+        {R"(["a:b", ":}", "]"])", R"(["a:b",":}","]"])"},
+        {R"({"a:":":","{":"["})", R"({"a:":":","{":"["})"},
+        {R"(["\ud83d"])", R"(["\ud83d"])"},
+        {"[1e400, -1e400, 123456789012345678901234567890]", "[1e400,-1e400,123456789012345678901234567890]"},
+    };
+    for (const auto& c : valid)
+        EXPECT_EQ(Parse(c.text).ToString(), c.written);
+    const JsonValue object = Parse(R"({"a":"b","c":3})");
+    EXPECT_EQ(object.Get("a").Text(), "b");
+    EXPECT_EQ(object.Get("c").NumericValue(), 3.0f);
+    EXPECT_EQ(Parse("[1e400]").At(0).NumericValue(), std::numeric_limits<float>::infinity());
+}
+
+// Every one-character edit of documents with every kind of token: the reader accepts exactly what the
+// grammar accepts, and writes what it accepted back as it was, without the white space.
+TEST(JsonValueTest, ReaderAgreesWithTheGrammarOnEveryOneCharacterEdit) {
+    const std::string alphabet = std::string("{}[]:,\"\\ \t\n0159-+.eEtrufalsnx/\x01\x7f") + '\0';
+    int accepted = 0;
+    int refused = 0;
+    int disagreements = 0;
+    auto check = [&](const std::string& text) {
+        std::string compact;
+        const bool json = Grammar::Accepts(text, &compact);
+        const JsonValue value = JsonValue::Parse(text);
+        if (json == value.IsNone()) {
+            if (++disagreements <= 20) ADD_FAILURE() << (json ? "refused: " : "accepted: ") << text;
+            return;
+        }
+        if (!json) {
+            ++refused;
+            return;
+        }
+        ++accepted;
+        EXPECT_EQ(value.ToString(), compact) << text;
+    };
+    for (const char* seed : kSeeds) {
+        const std::string doc(seed);
+        check(doc);
+        for (std::size_t i = 0; i <= doc.size(); ++i) {
+            if (i < doc.size()) check(doc.substr(0, i) + doc.substr(i + 1));
+            for (const char c : alphabet) {
+                check(doc.substr(0, i) + c + doc.substr(i));
+                if (i < doc.size()) check(doc.substr(0, i) + c + doc.substr(i + 1));
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    // Both outcomes came up often, so the sweep tested both sides.
+    EXPECT_GT(accepted, 200);
+    EXPECT_GT(refused, 2000);
+}
+
+// Text set by code is written as valid UTF-8: each ill-formed sequence becomes one U+FFFD, in keys too.
+TEST(JsonValueTest, TextSetByCodeIsWrittenAsValidUtf8) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const struct {
+        std::string set;
+        std::string written;
+    } cases[] = {
+        {"caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80"},
+        {"a\xFF"
+         "b",
+         "a" + r + "b"},
+        {"\x80\xBF", r + r},                  // continuation bytes without a lead
+        {"\xC0\xAF", r + r},                  // an overlong form of "/"
+        {"\xE0\x80\xAF", r + r + r},          // an overlong three-byte form
+        {"\xED\xA0\x80", r + r + r},          // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
+        {"\xF5\xF8\xFE", r + r + r},          // bytes that never lead
+        {"\xE2\x82x", r + "x"},               // a sequence cut short stands for one
+        {"\xF0\x9F\x98\"", r + "\\\""},       // and the quote after it is still escaped
+        {"end\xC3", "end" + r},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::string text = JsonValue::NewString(c.set).ToString();
+        EXPECT_EQ(text, "\"" + c.written + "\"");
+        JsonValue object = JsonValue::NewObject();
+        object.Add(c.set, JsonValue::NewNumber(1));
+        EXPECT_EQ(object.ToString(), "{\"" + c.written + "\":1}");
+        EXPECT_FALSE(JsonValue::Parse(text).IsNone());
+        EXPECT_FALSE(JsonValue::Parse(object.ToString()).IsNone());
+    }
 }
 
 }  // namespace
