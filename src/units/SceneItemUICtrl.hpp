@@ -1,0 +1,10 @@
+#pragma once
+// A battlefield item's own widget (its floating text, its health bar), taken from the orchestrator's pools by
+// its template's name.
+//
+// So far only its kind: the pools rely on nothing but the object's name (its template's) and its active
+// flag. What it draws or does joins it with the battlefield items' own work.
+
+#include "engine/core/Component.hpp"
+
+class SceneItemUICtrl : public engine::Component {};

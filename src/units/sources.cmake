@@ -1,0 +1,4 @@
+# Battlefield items and their renderers.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemBaseCtrl.cpp
+)
