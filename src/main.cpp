@@ -14,6 +14,7 @@
 
 #include "app/AppServices.hpp"
 #include "app/GameEntry.hpp"
+#include "battle/SceneController.hpp"
 #include "data/ConfigChecker.hpp"
 #include "engine/armature/demo/ArmatureDemo.hpp"
 #include "engine/core/Log.hpp"
@@ -32,6 +33,7 @@ struct HostOptions {
     std::string dataDir;
     std::string demo;
     std::string checkConfig;
+    std::optional<int> battle;
     bool help = false;
 };
 
@@ -124,6 +126,16 @@ const std::vector<Option>& Options() {
          [](HostOptions& o, std::string_view v) {
              o.checkConfig = std::string(v);
              return NotEmpty(v, "file");
+         }},
+        {"--battle", "MISSION",
+         "(development) start up, then load campaign mission MISSION (or the boss with that id) without "
+         "the menus",
+         [](HostOptions& o, std::string_view v) {
+             int mission = 0;
+             if (!ParseWhole(v, mission, 1, 1'000'000))
+                 return "'" + std::string(v) + "' is not a mission number or boss id (1 to 1000000)";
+             o.battle = mission;
+             return std::string();
          }},
         {"--help", "", "show this text",
          [](HostOptions& o, std::string_view) {
@@ -228,6 +240,7 @@ int main(int argc, char** argv) {
         } else if (options.demo == "armature") {
             engine::BuildArmatureDemo();
         } else {
+            SceneController::developmentBattle = options.battle;
             GameEntry::Install();
             GameEntry::Start();
         }

@@ -109,15 +109,14 @@ void RegisterTemplates() {
     });
 
     engine::Templates::Register("UIRoot", [](GameObject& root) {
+        // No backdrop of its own: the world shows wherever no window covers it.
         MakeCanvas(root, 0);
-        FillWith(root, "Backdrop", kBackdrop);
         RectTransform& windows = Place(root, "Windows", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         root.AddComponent<UIController>();
         root.AddComponent<WindowController>().WindowsContainer = &windows.gameObject();
     });
 
-    engine::Templates::Register("SceneController",
-                                [](GameObject& root) { root.AddComponent<SceneController>(); });
+    SceneController::RegisterTemplate();
 
     MainMenuWindowCtrl::RegisterTemplate();
 }
@@ -165,6 +164,7 @@ void Scenes::BuildLoadingScene(engine::Scene&) {
 }
 
 void Scenes::BuildMainScene(engine::Scene&) {
+    if (GameObject* camera = Prepare(SceneController::kMainCamera)) camera->SetActive(true);
     if (GameObject* localization = Prepare("LocalizationController")) localization->SetActive(true);
     GameObject* uiRoot = Prepare("UIRoot");
     if (uiRoot) uiRoot->SetActive(true);

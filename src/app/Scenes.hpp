@@ -7,8 +7,9 @@
 // remote-configuration component). Main is given the game-data configuration
 // (config/game_data.json of the assets folder) and the bar before it is created.
 //
-// "MainScene": the localization controller ("LocalizationController"), the interface root with the
-// window host ("UIRoot"), the sound mixer ("SoundController") and the battle orchestrator
+// "MainScene": the main camera ("Main Camera"), the localization controller ("LocalizationController"),
+// the interface root with the window host ("UIRoot", no backdrop of its own: the world shows where no
+// window covers it), the sound mixer ("SoundController") and the battle orchestrator with its containers
 // ("SceneController").
 //
 // Templates may be registered again under the same name (tests replace a part with one that observes

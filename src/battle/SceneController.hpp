@@ -1,46 +1,405 @@
 #pragma once
-// The battle orchestrator: the scene component of the main scene, `instance` from its creation until it
-// is destroyed.
+// The battle orchestrator: one scene component in the main scene, `instance` from its creation until it
+// is destroyed. It is initialised once at the end of start-up (Init) and then owns one running battle at
+// a time: the mission, the war flags, the wallets, the used-item counts, the pools, the booster and
+// special-weapon flags and the rewards earned.
 //
-// So far it does the orchestrator's start-up work (Init), called once by the start-up sequence at the
-// end of the frame in which the main scene has loaded. The battle itself (missions, wallets, pools,
-// costs, earned rewards, victory and defeat) joins it later; it then installs the progress store's
-// battle queries (LocalStore::battleCostCheck, LocalStore::questRewardPayer) and listens to the store's
-// OnResetAllDailyQuestsEvent. Until then the store's fallbacks for a battle that is not there hold
-// (stored balances for costs, refused quest claims).
+// A battle's life:
+//   no battle  --LoadCampaign / LoadBoss-->  loading  --OnMissionLoaded-->  war
+//   war  --Victory / Defeated (the first call decides)-->  war ended
+//   loading, war, war ended  --UnloadMission (also inside RestartMission)-->  no battle
+// A loader builds the stage and resets the battle (InitLoadMission): from then on `warStarted` is true
+// and drops are accepted, but nothing drives the enemy and the courage refill waits for OnMissionLoaded,
+// which the mission loading window calls once its steps are done. UnloadMission ends everything the
+// battle started: the courage refill, the stage with its routines and timers (the stage object is
+// deactivated and destroyed), the held booster, mask and aiming routines, the enemy command, the pools'
+// items. The wallets keep their values between battles; the fuel refill and the earned-rewards queue
+// belong to the whole session.
+//
+// Calls to parts of the game that are not built yet go to their classes' null defaults: the stage
+// (StageItemBaseCtrl), the camera (CameraController), the backdrop (StageItemBgPrefabCtrl,
+// DynamicsHelperCtrl), the enemy commander (AIController), the wave-graph player
+// (WaveGraphPlayerController), the window host's openers (UIController), the battle overlay
+// (GameOverlayWindowCtrl), the tutorials (TutorialController, TutorialSingleMissionController), the
+// sound mixer (SoundController) and analytics (AnalyticsController). Each is called on its `instance`
+// when one exists, else skipped.
+//
+// Bad data never crashes a battle: a mission without a record, a stage or pool template that does not
+// exist, a resource whose production time is not positive each give one error line and an early return
+// that changes nothing.
+//
+// While it exists it answers the progress store's two battle queries (the affordability test and the
+// payer of quest rewards); it installs them at creation and clears them when it goes.
 //
 // Main thread only.
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/GameObjectPooler.hpp"
+#include "battle/SceneItemPooler.hpp"
+#include "data/CalendarRecords.hpp"
+#include "data/DataTypes.hpp"
+#include "data/IntMap.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/time/Routine.hpp"
 
 namespace engine {
 class GameObject;
 }
+namespace Data {
+class SceneItemData;
+}
+class ParticleItemCtrl;
+class ProjectileCtrl;
+class SceneItemBaseCtrl;
+class SceneItemPixelSpriteCtrl;
+class SceneItemPrefabCtrl;
+class SceneItemSpriteCtrl;
+class SceneItemUICtrl;
+class StageItemBaseCtrl;
+class StageItemBgPrefabCtrl;
 
 class SceneController : public engine::Component {
 public:
     static engine::Ref<SceneController> instance;
-
-    // The root of the user interface (activated at creation) and the design-time helpers (deactivated).
-    engine::Ref<engine::GameObject> UIRoot;
-    engine::Ref<engine::GameObject> Design;
-
-    // Fuel refills by advertisement since start-up.
-    int fuelRefilledByAds = 0;
-    // The next instance id of a battlefield item.
-    int _instanceIdCounter = 0;
-    // The deck's extra slot is open for the next battle (watched advertisement / paid in coins).
-    bool slotUnlockedByAds = false;
-    bool slotUnlockedByPurchase = false;
-
     // The orchestrator, or null.
     static SceneController* Current() { return instance.get(); }
 
+    // A development start: when set before start-up, Init ends by closing every window and loading this
+    // mission (a campaign number, or a boss id when a boss has that id) without the menus, then starts
+    // the battle in the next frame unless something else (the mission loading window) has done so.
+    static std::optional<int> developmentBattle;
+
+    // The template names of the battle's own objects (the scene data of the main scene's orchestrator).
+    static constexpr const char* kStageDefault = "CampaignDefault";
+    static constexpr const char* kStageCampaign1 = "Campaign1";
+    static constexpr const char* kStageCampaign3 = "Campaign3";
+    static constexpr const char* kStageSingleMissionTutorial = "SingleMissionTutorialCampaign";
+    static constexpr const char* kUnitTemplate = "SceneItemBase";
+    static constexpr const char* kMainCamera = "Main Camera";
+    // Every stage template the battle names (the fixed campaign stages, the default and the boss stages).
+    static std::vector<std::string> StageTemplates();
+
+    // ---- Scene data (set on the object in the scene, not written by code) ---------------------------------
+
+    // The default stage template (campaign missions 4 and later).
+    std::string StageItemBase;
+    // Root of the user interface (activated at creation) and the design-time helpers (deactivated).
+    engine::Ref<engine::GameObject> UIRoot;
+    engine::Ref<engine::GameObject> Design;
+    // Parents of the backdrop instances, the stage instance, the pooled battlefield items, the particle
+    // effects, and every other pooled clone.
+    engine::Ref<engine::GameObject> StageItemBGContainer;
+    engine::Ref<engine::GameObject> StageContainer;
+    engine::Ref<engine::GameObject> SceneItemContainer;
+    engine::Ref<engine::GameObject> ParticlesContainer;
+    engine::Ref<engine::GameObject> ArmaturePrefabsPoolContainer;
+    // Stage, backdrop and backdrop moving-object templates, looked up by name.
+    std::vector<std::string> stagePrefabs;
+    std::vector<std::string> stageItemBGPrefabs;
+    std::vector<std::string> dynamicsItemPrefabs;
+    std::vector<Data::QuestStreakItemData> questStreaks;
+    // The pools of the two sides' battlefield items and of renderers, widgets, particles and projectiles.
+    SceneItemPooler userUnitsPooler;
+    SceneItemPooler enemyUnitsPooler;
+    std::vector<GameObjectPooler> sceneItemPrefabsPoolers;
+    std::vector<GameObjectPooler> sceneItemSpritesPoolers;
+    std::vector<GameObjectPooler> sceneItemPixelSpritesPoolers;
+    std::vector<GameObjectPooler> sceneItemUIPooler;
+    std::vector<GameObjectPooler> particlesPooler;
+    std::vector<GameObjectPooler> projectilesPooler;
+
+    // ---- The running battle -------------------------------------------------------------------------------
+
+    // The stage instance of the running mission; null between missions.
+    engine::Ref<StageItemBaseCtrl> stage;
+    Data::MissionType currentMissionType = Data::MissionType::CAMPAIGN;
+    // The campaign mission number, or the boss id in a boss mission.
+    int currentMission = -1;
+    // Real time since start-up when the mission was loaded, and seconds from then to the victory.
+    float missionStartTime = 0;
+    float timePlayed = 0;
+    Data::LocationType currentLocationtype = Data::LocationType::LOCATION_1;
+    // Courage spent in this battle, and player units lost (both shown by the result window).
+    int totalExpense = 0;
+    int deathCount = 0;
+    // Item id to times used in this battle.
+    Data::IntMap usedItems;
+    // The deck's extra slot is open for the next battle (watched advertisement / paid in coins).
+    bool slotUnlockedByAds = false;
+    bool slotUnlockedByPurchase = false;
+    // Fuel refills by advertisement since start-up (counted by the fuel window).
+    int fuelRefilledByAds = 0;
+    // The rank rose while rewards were collected (set by the collect-rewards window).
+    bool rankChanged = false;
+
+    // Raised after every write of that wallet (when it has listeners).
+    engine::Event<> OnChangeCouragePointsCountEvent;
+    engine::Event<> OnChangeRagePointsEvent;
+
+    // A mission is loaded and drops are accepted; the war has been declared over; it was won.
+    bool warStarted = false;
+    bool warEnded = false;
+    bool warPassed = false;
+    bool isGasAttackUser = false;
+    bool isGasAttackEnemy = false;
+    bool isMaskActivatedUser = false;
+    bool isMaskActivatedEnemy = false;
+    bool isGameplayIntense = false;
+    bool isOnArtilleryMode = false;
+    engine::Ref<SceneItemBaseCtrl> artilleryControllingOfficer;
+    bool isOnAircraftMode = false;
+    engine::Ref<SceneItemBaseCtrl> lastDroppedUnit;
+    // Declared for the level display; nothing raises it.
+    engine::Event<> OnChangeLevelEvent;
+    bool isOnMultiplayerMode = false;
+    // In a versus match: instance ids of the enemy items killed and of the player items lost.
+    std::vector<std::string> killedUnits;
+    std::vector<std::string> diedUnits;
+    // Rewards and gifts waiting for the collect-rewards window; none while nothing is pending.
+    std::optional<Data::IntMap> earnedRewards;
+    std::optional<Data::IntMap> earnedGifts;
+    // Courage banked from kills toward the money bonus.
+    int _gainedMoneyFromUnits = 0;
+    // The item id armed for drag and drop; -1 when none.
+    int _readyDropUnit = -1;
+    engine::Vector3 spygirlTargetPosition;
+    // A fuel refill timer is pending.
+    bool fuelRefilling = false;
+    engine::Ref<SceneItemBaseCtrl> lastDroppedEnemy;
+    // Routines held so that they can be stopped (gas masks, artillery and aircraft aiming, boosters).
+    engine::RoutineHandle _maskDeactivationUserCoroutine;
+    engine::RoutineHandle _maskDeactivationEnemyCoroutine;
+    engine::RoutineHandle _OnArtilleryModeCoroutine;
+    engine::RoutineHandle _OnAircraftModeCoroutine;
+    bool isPaused = false;
+    bool isProduction2XBoosterPackActive = false;
+    bool isAttack2XBoosterPackActive = false;
+    bool isShieldBoosterPackActive = false;
+    bool isReinforcementBoosterPackActive = false;
+    engine::RoutineHandle _dropProduction2XCoroutine;
+    engine::RoutineHandle _dropAttack2XCoroutine;
+    engine::RoutineHandle _dropShieldCoroutine;
+    // The next instance id of a battlefield item.
+    int _instanceIdCounter = 0;
+    bool _allowedDragAndDropPosition = false;
+    std::shared_ptr<Data::SceneItemData> _specialItemData;
+    // The backdrop in use; null while none is.
+    engine::Ref<StageItemBgPrefabCtrl> _activatedStageItemBG;
+    engine::Ref<SceneItemBaseCtrl> _lastGainedUnit;
+    bool enemySniperPresence = false;
+    bool userSniperPresence = false;
+    // Seconds after which the daily quests reset: 18 hours, 300 in development builds (read from the
+    // build settings when the component is made).
+    int _questStreakResetTime = 64800;
+
+    SceneController();
+
+    // ---- Engine hooks -------------------------------------------------------------------------------------
+
+    // `instance`; the interface root on, the design helpers off; the progress store's battle queries.
     void Awake() override;
+    // Development builds only: T and D empty the player's fuel; C opens the courage tutorial window.
+    void Update() override;
+    // The queries cleared; `instance` forgotten.
     void OnDestroy() override;
 
-    // Start-up: counters reset, then the opening screen (the main menu), then the extra slot's flags:
-    // each opens when the catalogue offers no lock of that kind.
+    // ---- Start-up -----------------------------------------------------------------------------------------
+
+    // Once, at the end of start-up, in this order: the counters; the backdrop instances; both unit pools,
+    // then the renderer and particle pools; the opening screen (campaign mission 1 at once for a player
+    // without a first-location win whose first tutorial has not been played; else the login window when
+    // the game's own backend is on; else the main menu); lastDroppedUnit cleared, the daily reset check,
+    // the fuel check; the extra slot's flags (each open when the catalogue offers no lock of that kind).
+    // Then the development start, when one is set.
     virtual void Init();
+    void _PreloadStageItemBGPrefabs();
+
+    // ---- Missions -----------------------------------------------------------------------------------------
+
+    // Both loaders first tear down a battle that is still loaded.
+    // Campaign mission: the mission loading window opens, the stage is built (missions above 3 lay out
+    // their waypoints and trenches first), the battle is reset, every tenth mission gets the enemy base,
+    // and "Mission_" + the number is sent. Nothing happens (one error line) without the mission's
+    // record or its stage template.
+    void LoadCampaign(int mission, Data::LocationType location);
+    // Boss mission: the same with the boss's linked mission record and its stage, no enemy base, and
+    // "Mission_boss_" + the boss's name. Nothing happens (one error line) without the boss, its linked
+    // mission or that mission's stage template.
+    void LoadBoss(int bossId);
+    // Create the stage instance; false (with its error line) when it cannot be made.
+    bool _LoadCampaignStage(int mission);
+    bool _LoadBossStage(int bossId);
+    // Resets the battle state for a new mission: the clocks and counters, `warStarted` on and the war
+    // not ended; courage 15 in a campaign mission, 50 otherwise, rage 2; the pools; the used items, the
+    // gas, mask, aiming, booster and sniper flags, the held routines; the earned rewards discarded; the
+    // money-bonus bank one below its threshold; drag and drop disarmed.
+    void InitLoadMission();
+    // In campaign missions 10, 20, 30 ... the enemy base (item 706) one unit left of the lane's end.
+    void InitBossBase();
+    // Battle start, in this order: the camera's, the interface's, the tutorials' mission-loaded hooks;
+    // the courage refill; the sounds (all fade, the war horn, the approaching vehicle, the battle music
+    // and the environment); the backdrop's moving objects; the wave graph of the mission when it has one;
+    // the stage's start; the timed enemy commander. A second call for the same load does nothing.
+    void OnMissionLoaded();
+    // The first of the two to run ends the war; every later call of either does nothing, and so does a
+    // call while no mission is loaded. Victory: the
+    // overlay closes, the stage plays its winning sequence, the mission's rewards and gifts are queued,
+    // the progress is raised (location wins, boss level), a campaign time is posted, the wave graph
+    // stops, the mission quest goal counts. Defeat: the overlay closes, the result window opens, the
+    // defeat is counted when it was the next mission to win, "Mission_fail_" + the number is sent, and
+    // the wave graph stops sending.
+    void Victory();
+    void Defeated();
+    // Tears the battle down (see the header comment); safe when no battle runs.
+    void UnloadMission();
+    // Unload, then the same campaign mission and location or the same boss again.
+    void RestartMission();
+    // Game time stands still while paused (time scale 0).
+    void Pause(bool isTrue);
+
+    // The daily reset: the quests reset and the login quest goal counts when no stamp is stored, when the
+    // stamp lies in the future or less than a second back, or when at least `_questStreakResetTime`
+    // seconds have passed; the stamp then becomes now.
+    void ResetLoginTimeStamp();
+    // The wins of the location that holds the current mission / writes `campaign` as the wins of the
+    // location that holds `campaign`.
+    int GetCurrentLocationWins() const;
+    void SetCurrentLocationWins(int campaign);
+
+    // The first entry of the list whose name equals `name` exactly; null when none does.
+    const std::string* GetStagePrefabByName(std::string_view name) const;
+    const std::string* GetDynamicsItemPrefabByName(std::string_view name) const;
+    const std::string* GetStageBGPrefabByName(std::string_view name) const;
+    // Hides the backdrop in use.
+    void DeactivateStageItemBG();
+
+    // ---- Wallets, costs and earned rewards ----------------------------------------------------------------
+
+    int currentCouragePoints() const { return _currentCouragePoints; }
+    int currentRagePoints() const { return _currentRagePoints; }
+    // Store the value (no clamping), then raise the wallet's change event.
+    void SetCurrentCouragePoints(int value);
+    void SetCurrentRagePoints(int value);
+
+    // The courage refill: a repeating timer by the name "_RefillMoney", first call in the next frame's
+    // timer pass (a delay of 0), then every `productionTime` seconds of game time of resource 151.
+    // StopRefillMoney cancels every pending call.
+    void StartRefillMoney();
+    void StopRefillMoney();
+    // One refill tick: courage + productionRate (doubled under the 2x-production booster), the event,
+    // then clamped to 0 .. max, the event again, then the overlay's item buttons are refreshed.
+    void _RefillMoney();
+
+    // Coins (148), courage (151), rage (152) and cash (272): balance >= cost. Fuel (257) and every other
+    // type: false.
+    bool IsCostAvailable(int costType, int cost) const;
+    // Pays `cost` of `costType`; true when paid. A shortfall of coins, fuel or cash shows a message for
+    // 2 seconds ("Not enough Coins!", "Not enough Fuel!", "Not enough Cash!"); of courage or rage it is
+    // silent; any other type is refused silently. Paid fuel starts the fuel refill. `fromWindow` names
+    // the caller and is not used.
+    bool UseCost(int costType, int cost, std::string_view fromWindow = {});
+
+    // The fuel refill over the device's clock (see the source for the arithmetic): adds the whole units
+    // produced since the production clock started, restarts the clock with the leftover seconds, and
+    // while the fuel is below its maximum sets a one-shot game-time timer for the next unit that calls
+    // CheckFuel again (`fuelRefilling` while it is pending). Refreshes the main menu when it is open and
+    // raises the progress store's fuel event. Nothing at or above the maximum.
+    void CheckFuel();
+    // Starts the fuel production clock now and checks, unless a timer is pending or the fuel is full.
+    void StartRefillFuel();
+
+    // Adds each entry's count to the pending rewards (gifts), entry by entry, creating the map when none
+    // is pending; null does nothing. The caller's map is not kept.
+    void AddToEarnedRewards(const Data::IntMap* rewards);
+    void AddToEarnedRewards(const Data::IntMap& rewards) { AddToEarnedRewards(&rewards); }
+    void AddToEarnedGifts(const Data::IntMap* gifts);
+    void AddToEarnedGifts(const Data::IntMap& gifts) { AddToEarnedGifts(&gifts); }
+    // When rewards or gifts are pending, opens the collect-rewards window with copies of both (an absent
+    // map as an empty one) and the flag, and clears both; they stay pending when no window could be
+    // opened. Otherwise, with the flag and `rankChanged`, opens the new-rank window for the current rank
+    // and clears `rankChanged`.
+    void CheckAndUpdateEarnedRewards(bool showNewRankWindow);
+    static Data::IntMap _DeepCopyRewards(const std::optional<Data::IntMap>& rewards);
+
+    // ---- Pools --------------------------------------------------------------------------------------------
+
+    // Each takes a clone from the first pool of its array whose template has that name (exactly) and
+    // answers the clone's component of that type; null when no pool has the name.
+    SceneItemPrefabCtrl* GetSceneItemPrefabByName(std::string_view name);
+    SceneItemSpriteCtrl* GetSceneItemSpriteByName(std::string_view name);
+    SceneItemPixelSpriteCtrl* GetSceneItemPixelSpriteByName(std::string_view name);
+    SceneItemUICtrl* GetSceneItemUIByName(std::string_view name);
+    ParticleItemCtrl* GetParticleByName(std::string_view name);
+    ProjectileCtrl* GetProjectileByName(std::string_view name);
+    // Each gives the object back to every pool of its array whose template has the object's name.
+    // Null is ignored.
+    void ReturnSceneItemPrefab(SceneItemPrefabCtrl* item);
+    void ReturnSceneItemSprite(SceneItemSpriteCtrl* item);
+    void ReturnSceneItemPixelSprite(SceneItemPixelSpriteCtrl* item);
+    void ReturnSceneItemUI(SceneItemUICtrl* item);
+    void ReturnParticle(ParticleItemCtrl* item);
+    void ReturnProjectile(ProjectileCtrl* item);
+    // A particle effect by name at the position, turned to `angle` degrees about z (its y rotation kept),
+    // given back after `time` seconds of game time (-1: its particle system's duration). Null when no
+    // pool has the name.
+    ParticleItemCtrl* ShowParticle(std::string_view prefabName, engine::Vector3 position, float angle,
+                                   float time);
+    // Each re-initialises every pool of its array, in order.
+    void ResetSceneItemPrefabsPooler();
+    void ResetSceneItemSpritesPooler();
+    void ResetSceneItemPixelSpritesPooler();
+    void ResetSceneItemUIPooler();
+    void ResetParticlesPooler();
+    void ResetProjectilesPooler();
+
+    // ---- Placing items ------------------------------------------------------------------------------------
+
+    // The instance-id counter as decimal text; the counter then grows by 1.
+    std::string GetUnusedInstanceId();
+    // Takes an item from that side's pool, activates it at the position and makes it the catalogue item
+    // (a new instance id when none is given). Null when the pool cannot hand one out.
+    SceneItemBaseCtrl* AddSceneItem(int itemId, std::string_view instanceId, bool isEnemy,
+                                    engine::Vector3 position);
+    // An enemy item at the position (the lane's end point when omitted), remembered as lastDroppedEnemy;
+    // null unless `warStarted`.
+    SceneItemBaseCtrl* DropEnemy(int unitId, engine::Vector3 position);
+    SceneItemBaseCtrl* DropEnemy(int unitId);
+
+    // ---- The main scene -----------------------------------------------------------------------------------
+
+    // Registers the "SceneController" template (the orchestrator with its containers and its scene data:
+    // stage list, pools), the "Main Camera" template (the world's orthographic camera, tagged MainCamera),
+    // and the templates of the battle's own objects it names (stages, the battlefield item).
+    static void RegisterTemplate();
+    // Builds the orchestrator's containers under `root` and fills the scene data of `scene` (the
+    // component on `root`); the "SceneController" template is this over a SceneController.
+    static void BuildTemplate(engine::GameObject& root, SceneController& scene);
+
+private:
+    void ResetPools(std::vector<GameObjectPooler>& pools);
+    engine::GameObject* TakeByName(std::vector<GameObjectPooler>& pools, std::string_view name);
+    void ReturnByName(std::vector<GameObjectPooler>& pools, engine::GameObject* item);
+    // Each slot flag whose lock the catalogue offers goes back to false.
+    void RelockSlots();
+    // The stage template of a campaign mission (missions 1 to 3 have fixed ones); null when the list
+    // lacks it.
+    const std::string* CampaignStageName(int mission) const;
+    // Stops the held routines the battle started (boosters, masks, aiming).
+    void StopBattleRoutines();
+    bool LoadDevelopmentBattle(int mission);
+    engine::Routine _StartDevelopmentBattle();
+    void InstallStoreQueries();
+
+    int _currentCouragePoints = 0;
+    int _currentRagePoints = 0;
+    // OnMissionLoaded has run for the mission loaded now.
+    bool missionLoadedCalled_ = false;
 };

@@ -1,7 +1,10 @@
-# The battle orchestrator and its pools.
+# The battle orchestrator, its pools, and the battle objects it drives.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameObjectPooler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PoolMember.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneControllerEconomy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneControllerPools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemPooler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageItemBaseCtrl.cpp
 )

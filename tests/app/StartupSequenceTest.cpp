@@ -92,8 +92,9 @@ protected:
         });
         engine::Templates::Register("SoundController",
                                     [](engine::GameObject& root) { root.AddComponent<RecordingSound>(); });
-        engine::Templates::Register("SceneController",
-                                    [](engine::GameObject& root) { root.AddComponent<RecordingScene>(); });
+        engine::Templates::Register("SceneController", [](engine::GameObject& root) {
+            SceneController::BuildTemplate(root, root.AddComponent<RecordingScene>());
+        });
         engine::GameObject& probe = engine::GameObject::Create("Probe");
         probe.AddComponent<FrameProbe>();
         engine::SceneManager::DontDestroyOnLoad(probe);
@@ -181,11 +182,10 @@ protected:
         ASSERT_TRUE(WindowController::instance);
         ASSERT_EQ(WindowController::instance->windows.size(), 1u);
         EXPECT_EQ(WindowController::instance->windows[0]->singletonName, "main_menu_window");
-        // The orchestrator installs no battle queries until the battle exists, so the progress store's
-        // fallbacks (stored balances for costs, refused quest claims) hold.
+        // The orchestrator answers the progress store's battle queries.
         ASSERT_TRUE(LocalStore::instance);
-        EXPECT_FALSE(LocalStore::instance->battleCostCheck);
-        EXPECT_FALSE(LocalStore::instance->questRewardPayer);
+        EXPECT_TRUE(LocalStore::instance->battleCostCheck);
+        EXPECT_TRUE(LocalStore::instance->questRewardPayer);
         ASSERT_TRUE(SoundController::instance);
         EXPECT_TRUE(SoundController::instance->isSoundEffectsOn);
         EXPECT_TRUE(SoundController::instance->isMusicOn);

@@ -1,0 +1,25 @@
+#pragma once
+// The game's analytics front: one scene object, `instance` while it exists.
+//
+// So far only the two operations the battle calls, which send nothing; the analytics front's own work
+// fills them in (events into the analytics service, the mission-time post) without changing callers.
+
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+
+class AnalyticsController : public engine::Component {
+public:
+    static inline engine::Ref<AnalyticsController> instance;
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance.get() == this) instance.reset();
+    }
+
+    // A named event without parameters.
+    virtual void Track(std::string_view /*eventName*/) {}
+    // The time a won mission took, in whole seconds.
+    virtual void PostMissionTime(int /*mission*/, int /*time*/) {}
+};
