@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "services/APIController.hpp"
+#include "services/AnalyticsController.hpp"
 #include "services/GameServicesController.hpp"
 #include "services/SoundController.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
@@ -117,6 +118,8 @@ void RegisterTemplates() {
     });
 
     SceneController::RegisterTemplate();
+    engine::Templates::Register("AnalyticsController",
+                                [](GameObject& root) { root.AddComponent<AnalyticsController>(); });
 
     MainMenuWindowCtrl::RegisterTemplate();
 }
@@ -169,6 +172,7 @@ void Scenes::BuildMainScene(engine::Scene&) {
     GameObject* uiRoot = Prepare("UIRoot");
     if (uiRoot) uiRoot->SetActive(true);
     if (GameObject* sound = Prepare("SoundController")) sound->SetActive(true);
+    if (GameObject* analytics = Prepare("AnalyticsController")) analytics->SetActive(true);
     if (GameObject* orchestrator = Prepare("SceneController")) {
         if (auto* scene = orchestrator->GetComponent<SceneController>()) scene->UIRoot = uiRoot;
         orchestrator->SetActive(true);

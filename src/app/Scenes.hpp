@@ -9,8 +9,8 @@
 //
 // "MainScene": the main camera ("Main Camera"), the localization controller ("LocalizationController"),
 // the interface root with the window host ("UIRoot", no backdrop of its own: the world shows where no
-// window covers it), the sound mixer ("SoundController") and the battle orchestrator with its containers
-// ("SceneController").
+// window covers it), the sound mixer ("SoundController"), the analytics front ("AnalyticsController") and
+// the battle orchestrator with its containers ("SceneController").
 //
 // Templates may be registered again under the same name (tests replace a part with one that observes
 // it); the scenes instantiate them by name.

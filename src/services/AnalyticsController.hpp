@@ -1,8 +1,10 @@
 #pragma once
-// The game's analytics front: one scene object, `instance` while it exists.
+// The game's analytics front: one object in the main scene, `instance` while it exists.
 //
-// So far only the two operations the battle calls, which send nothing; the analytics front's own work
-// fills them in (events into the analytics service, the mission-time post) without changing callers.
+// So far only the two operations the battle calls. Track hands the event to the platform's analytics
+// service (the "analytics.jsonl" file of the data folder on the desktop) and sends nothing in a
+// development build; PostMissionTime posts nothing yet. The analytics front's own work fills them in
+// without changing their callers.
 
 #include <string_view>
 
@@ -19,7 +21,7 @@ public:
     }
 
     // A named event without parameters.
-    virtual void Track(std::string_view /*eventName*/) {}
+    virtual void Track(std::string_view eventName);
     // The time a won mission took, in whole seconds.
     virtual void PostMissionTime(int /*mission*/, int /*time*/) {}
 };

@@ -1,0 +1,10 @@
+#include "services/AnalyticsController.hpp"
+
+#include "app/AppServices.hpp"
+#include "common/Config.hpp"
+#include "engine/services/Analytics.hpp"
+
+void AnalyticsController::Track(std::string_view eventName) {
+    if (Config::env == Data::ENVIRONMENT::DEVELOPMENT) return;
+    AppServices::Analytics().LogEvent(eventName);
+}
