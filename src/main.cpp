@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppServices.hpp"
+#include "common/AppServices.hpp"
 #include "app/GameEntry.hpp"
 #include "battle/SceneController.hpp"
 #include "data/ConfigChecker.hpp"
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
     }
     options.host.title = "lanewar";
     engine::RenderPipeline::Install();
-    return engine::AppHost::Run(options.host, [&] {
+    const int code = engine::AppHost::Run(options.host, [&] {
         if (options.demo == "render") {
             engine::RenderDemo::Register();
             engine::SceneManager::LoadSceneImmediate(engine::RenderDemo::kSceneName);
@@ -245,4 +245,6 @@ int main(int argc, char** argv) {
             GameEntry::Start();
         }
     });
+    GameEntry::Stop();
+    return code;
 }

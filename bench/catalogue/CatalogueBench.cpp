@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/RemoteConfigController.hpp"
+#include "common/AppServices.hpp"
 #include "data/Items.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -290,7 +290,7 @@ const Generated& Configuration() {
 void Prepare() {
     engine::Debug::SetConsoleEnabled(false);
     engine::Files::SetStreamingAssetsPath(Configuration().assets);
-    RemoteConfigController::InstallService(std::make_shared<SilentRemoteConfig>());
+    AppServices::InstallRemoteConfig(std::make_shared<SilentRemoteConfig>());
 }
 
 void BM_LoadConfigs(benchmark::State& state) {

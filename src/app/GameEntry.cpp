@@ -1,14 +1,15 @@
 #include "app/GameEntry.hpp"
 
-#include "app/AppServices.hpp"
+#include "app/Main.hpp"
 #include "app/Scenes.hpp"
-#include "common/IO.hpp"
+#include "common/AppServices.hpp"
 #include "data/Items.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/services/MessageBox.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
+#include "services/IO.hpp"
 
 namespace {
 
@@ -35,4 +36,12 @@ void GameEntry::Start() {
     if (const std::string& notice = engine::PlayerPrefs::FileNotice(); !notice.empty())
         AppServices::MessageBox().Show("Saved progress", notice, engine::MessageBoxKind::Warning);
     engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
+}
+
+void GameEntry::Stop() {
+    Main::ResetProcessState();
+    IO::ClearMemoryCache();
+    AppServices::Reset();
+    if (PollHook() != 0) engine::Engine::RemoveHook(PollHook());
+    PollHook() = 0;
 }

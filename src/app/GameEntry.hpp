@@ -3,6 +3,8 @@
 //
 //   GameEntry::Install();  // once the engine is set up: scenes, templates, the per-frame service polls
 //   GameEntry::Start();    // opens the player's preference store and the loading scene
+//   ...                    // the host's frame loop
+//   GameEntry::Stop();     // once the loop is over: the game's process state, in a fixed order
 //
 // The assets folder and the persistent data folder are the engine's (engine::Files); the host may
 // move the data folder before Start. Main thread only.
@@ -18,4 +20,10 @@ public:
     // not simply kept in that file (it was kept aside, carried into a new file, or cannot be written),
     // the player is told once, through the message box (AppServices), before the loading scene.
     static void Start();
+    // Ends everything the game keeps for the whole process, in this order: the progress store (which
+    // takes its views back from the catalogue), the catalogue (Main::ResetProcessState), the texture
+    // loader's memory cache, the platform services (AppServices::Reset), and the service poll hook.
+    // The host calls it after its loop, while the engine still exists, so that the process's exit
+    // destroys nothing of the game's in an order of its own. Safe to call again or without a start.
+    static void Stop();
 };

@@ -1,8 +1,7 @@
 #include "app/Main.hpp"
 
-#include "app/AppServices.hpp"
 #include "battle/SceneController.hpp"
-#include "common/RemoteConfigController.hpp"
+#include "common/AppServices.hpp"
 #include "data/Items.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -12,6 +11,7 @@
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "services/GamePerformanceTunerController.hpp"
+#include "services/RemoteConfigController.hpp"
 #include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
@@ -28,10 +28,17 @@ constexpr const char* kLoadingScene = "LoadingScene";
 constexpr const char* kMainScene = "MainScene";
 constexpr float kStepWait = 0.2f;
 
-// The catalogue and the progress store that start-up made; they live for the rest of the process.
+// The catalogue and the progress store that start-up made; they live until GameEntry::Stop (or a test's
+// ResetProcessState) ends them, the store first: it takes its views back from the catalogue's layer.
 struct ProcessSingletons {
     std::unique_ptr<Items> items;
     std::unique_ptr<LocalStore> store;
+
+    void Reset() {
+        store.reset();
+        items.reset();
+    }
+    ~ProcessSingletons() { Reset(); }
 };
 
 ProcessSingletons& Singletons() {
@@ -55,8 +62,7 @@ void Main::ResetProcessState() {
     created = false;
     nativeMessageWindowShow = false;
     instance.reset();
-    Singletons().store.reset();
-    Singletons().items.reset();
+    Singletons().Reset();
 }
 
 void Main::Awake() {

@@ -69,8 +69,9 @@ public:
     // detaches itself from the message box, then Restart(false). Nothing shows such a box.
     void OnMessagePopupComplete(bool result);
 
-    // Forgets the start-up of this process: `created`, `instance`, and the catalogue and progress store
-    // that start-up made (destroyed). For tests and tools that run the sequence more than once.
+    // Forgets the start-up of this process: `created`, `instance`, and the progress store and then the
+    // catalogue that start-up made (destroyed). The first step of GameEntry::Stop; also for tests and
+    // tools that run the sequence more than once.
     static void ResetProcessState();
 
 private:

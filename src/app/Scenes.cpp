@@ -3,11 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/AppServices.hpp"
 #include "app/Main.hpp"
 #include "battle/SceneController.hpp"
-#include "common/LocalizationController.hpp"
-#include "common/RemoteConfigController.hpp"
+#include "common/AppServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
@@ -20,7 +18,9 @@
 #include "services/APIController.hpp"
 #include "services/AnalyticsController.hpp"
 #include "services/GameServicesController.hpp"
+#include "services/RemoteConfigController.hpp"
 #include "services/SoundController.hpp"
+#include "ui/LocalizationController.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"

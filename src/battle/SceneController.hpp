@@ -41,8 +41,8 @@
 
 #include "battle/GameObjectPooler.hpp"
 #include "battle/SceneItemPooler.hpp"
+#include "common/DataTypes.hpp"
 #include "data/CalendarRecords.hpp"
-#include "data/DataTypes.hpp"
 #include "data/IntMap.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "data/DataTypes.hpp"
+#include "common/DataTypes.hpp"
 
 class Config {
 public:

@@ -1,6 +1,6 @@
 #include "data/BattleRecords.hpp"
 
-#include "common/Utils.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/RecordReader.hpp"
 
 namespace Data {
@@ -9,9 +9,9 @@ namespace {
 
 // A single reference of a boss: -1 when absent, the first key as a whole number (0 when unparsable).
 int BossReference(const JsonValue& data, std::string_view key) {
-    const JsonValue reference = Utils::GetObject(data, {"C", key}, JsonValue());
+    const JsonValue reference = UtilsBase::GetObject(data, {"C", key}, JsonValue());
     if (RecordReader::IsAbsent(reference)) return -1;
-    return Utils::ParseStringToInt(RecordReader::FirstEntry(reference, key).key);
+    return UtilsBase::ParseStringToInt(RecordReader::FirstEntry(reference, key).key);
 }
 
 }  // namespace
@@ -21,16 +21,16 @@ void ResourceItemData::SetData(const JsonValue& itemData) {
     data = RecordReader::ItemDataObject(itemData);
     name = RecordReader::DisplayText(data, "C", "n");
     spriteName = RecordReader::DisplayText(data, "C", "spn");
-    initialCount = Utils::GetInt(data, {"C", "inc"}, 0);
-    max = Utils::GetInt(data, {"C", "mx"}, 0);
-    productionRate = Utils::GetInt(data, {"C", "pr"}, 0);
-    productionTime = Utils::GetFloat(data, {"C", "pdt"}, 0.0f);
+    initialCount = UtilsBase::GetInt(data, {"C", "inc"}, 0);
+    max = UtilsBase::GetInt(data, {"C", "mx"}, 0);
+    productionRate = UtilsBase::GetInt(data, {"C", "pr"}, 0);
+    productionTime = UtilsBase::GetFloat(data, {"C", "pdt"}, 0.0f);
 }
 
 void TutorialItemData::SetData(const JsonValue& itemData) {
     itemId = RecordReader::ItemId(itemData);
     data = RecordReader::ItemDataObject(itemData);
-    targettedMission = Utils::GetInt(data, {"C", "tm"}, 0);
+    targettedMission = UtilsBase::GetInt(data, {"C", "tm"}, 0);
     eventName = RecordReader::Text(data, "C", "evtn");
 }
 
@@ -51,12 +51,12 @@ void LocationItemData::SetData(const JsonValue& itemData) {
     data = RecordReader::ItemDataObject(itemData);
     name = RecordReader::DisplayText(data, "C", "n");
     thumb = RecordReader::Text(data, "C", "th");
-    startMisison = Utils::GetInt(data, {"C", "sm"}, -1);
-    endMission = Utils::GetInt(data, {"C", "em"}, -1);
+    startMisison = UtilsBase::GetInt(data, {"C", "sm"}, -1);
+    endMission = UtilsBase::GetInt(data, {"C", "em"}, -1);
     eventName = RecordReader::Text(data, "C", "evtn");
     storeField = RecordReader::Text(data, "C", "sf");
-    unlockRank = Utils::GetInt(data, {"C", "ur"}, 0);
-    cost.SetData(Utils::GetObject(data, {"C", "c"}, JsonValue()));
+    unlockRank = UtilsBase::GetInt(data, {"C", "ur"}, 0);
+    cost.SetData(UtilsBase::GetObject(data, {"C", "c"}, JsonValue()));
 
     // The type's own names, except "INTENSE_WW" for INTENSE_WAR; anything else stays LOCATION_1.
     const std::string type = RecordReader::Text(data, "C", "lt");
@@ -73,10 +73,10 @@ void ProjectileItemData::SetData(const JsonValue& itemData) {
     itemId = RecordReader::ItemId(itemData);
     data = RecordReader::ItemDataObject(itemData);
     prefabName = RecordReader::Text(data, "C", "pn");
-    height = Utils::GetFloat(data, {"C", "hgt"}, 0.0f);
-    speed = Utils::GetFloat(data, {"C", "s"}, 0.0f);
-    entryTime = Utils::GetFloat(data, {"C", "et"}, 0.0f);
-    alignWithDirection = Utils::GetBool(data, {"C", "awd"}, true);
+    height = UtilsBase::GetFloat(data, {"C", "hgt"}, 0.0f);
+    speed = UtilsBase::GetFloat(data, {"C", "s"}, 0.0f);
+    entryTime = UtilsBase::GetFloat(data, {"C", "et"}, 0.0f);
+    alignWithDirection = UtilsBase::GetBool(data, {"C", "awd"}, true);
     attackSound = RecordReader::Text(data, "C", "as");
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/DataTypes.hpp"
 #include "common/JsonValue.hpp"
 #include "data/CostData.hpp"
-#include "data/DataTypes.hpp"
 #include "data/IntMap.hpp"
 #include "data/RenderData.hpp"
 

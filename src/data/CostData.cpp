@@ -1,6 +1,6 @@
 #include "data/CostData.hpp"
 
-#include "common/Utils.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/RecordReader.hpp"
 
 namespace Data {
@@ -10,13 +10,13 @@ void CostData::SetData(const JsonValue& data) {
     cost = -1;
     if (RecordReader::IsAbsent(data)) return;
     const JsonValue::Member& entry = RecordReader::FirstEntry(data, "a cost");
-    const auto type = Utils::TryParseStringToInt(entry.key);
+    const auto type = UtilsBase::TryParseStringToInt(entry.key);
     if (!type) {
         costType = 0;
         return;
     }
     costType = *type;
-    cost = Utils::TruncateToInt(entry.value.NumericValue());
+    cost = UtilsBase::TruncateToInt(entry.value.NumericValue());
 }
 
 }  // namespace Data

@@ -9,20 +9,22 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/AppServices.hpp"
 #include "common/Config.hpp"
-#include "common/RemoteConfigController.hpp"
-#include "common/Utils.hpp"
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
+#include "common/UtilsBase.hpp"
+#include "data/IOResponse.hpp"
 #include "data/RecordReader.hpp"
 #include "data/RecordServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/services/RemoteConfig.hpp"
 #include "engine/storage/Files.hpp"
-#include "services/APIController.hpp"
 
 Items* Items::instance = nullptr;
 Items::TextureLoader Items::tryGetTextureFromPath;
+Items::BackendGet Items::backendGet;
 
 namespace {
 
@@ -127,7 +129,7 @@ Items::Items(bool fetchRemoteConfig) {
         return Items::instance ? Items::instance->GetResourceItem(itemId) : nullptr;
     };
     if (fetchRemoteConfig) {
-        const std::shared_ptr<engine::IRemoteConfig> service = RemoteConfigController::Service();
+        const std::shared_ptr<engine::IRemoteConfig> service = AppServices::RemoteConfig();
         remoteConfig_ = service;
         const std::weak_ptr<int> alive = alive_;
         service->fetchCompleted.Add(
@@ -204,21 +206,19 @@ engine::Routine Items::_LoadConfigs(std::function<void()> callback) {
 
 void Items::LoadConfigsFromServer(std::function<void()> callback) {
     Init();
-    APIController* api = APIController::instance.get();
-    if (api == nullptr) {
+    if (!backendGet) {
         loadError_ = "Items: there is no backend client to load the game-data configuration from";
         engine::Debug::LogError(loadError_);
         return;
     }
     const std::weak_ptr<int> alive = alive_;
-    api->Get("/appconfig", JsonValue(),
-             [this, alive, callback = std::move(callback)](const Data::IOResponse& reply) {
-                 if (alive.expired()) return;
-                 _config = reply.data;
-                 if (!_RunLoadSteps(ServerSteps())) return;
-                 loaded_ = true;
-                 if (callback) callback();
-             });
+    backendGet("/appconfig", [this, alive, callback = std::move(callback)](const Data::IOResponse& reply) {
+        if (alive.expired()) return;
+        _config = reply.data;
+        if (!_RunLoadSteps(ServerSteps())) return;
+        loaded_ = true;
+        if (callback) callback();
+    });
 }
 
 bool Items::BuildFromText(std::string_view text) {
@@ -474,7 +474,7 @@ void Items::InitGameConfigs() {
     }
     const auto readValue = [this](const char* name, int& field) {
         if (const auto item = GetItemByName(kGameConfigs, name))
-            field = Utils::GetInt(item->data, {"data", "C", "v"}, 0);
+            field = UtilsBase::GetInt(item->data, {"data", "C", "v"}, 0);
     };
     readValue("MONEY_RESOURCE_BONUS_THRESHOLD_L", moneyBonusThresholdLimit);
     readValue("MISSION_COST", missionCost);
@@ -485,7 +485,7 @@ void Items::InitGameConfigs() {
     if (!maxUnits) {
         throw ConfigurationError("the group " + Quoted(kGameConfigs) + " has no item \"MAX_UNITS_COUNTS\"");
     }
-    const JsonValue uc = Utils::GetObject(maxUnits->data, {"data", "C", "uc"}, JsonValue());
+    const JsonValue uc = UtilsBase::GetObject(maxUnits->data, {"data", "C", "uc"}, JsonValue());
     if (Data::RecordReader::IsAbsent(uc)) {
         throw ConfigurationError("the item \"MAX_UNITS_COUNTS\" of " + Quoted(kGameConfigs) +
                                  " has no \"uc\" list at \"data/C/uc\"");

@@ -31,10 +31,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/DataTypes.hpp"
 #include "common/JsonValue.hpp"
 #include "data/BattleRecords.hpp"
 #include "data/CalendarRecords.hpp"
-#include "data/DataTypes.hpp"
 #include "data/IntMap.hpp"
 #include "data/ItemData.hpp"
 #include "data/LevelRecords.hpp"
@@ -49,6 +49,9 @@ namespace engine {
 class IRemoteConfig;
 class Texture;
 }  // namespace engine
+namespace Data {
+class IOResponse;
+}
 
 class Items {
 public:
@@ -201,6 +204,13 @@ public:
     using TextureCallback = std::function<void(std::shared_ptr<engine::Texture>)>;
     using TextureLoader = std::function<void(const std::string& path, TextureCallback callback)>;
     static TextureLoader tryGetTextureFromPath;
+
+    // Sends a GET of a path to the game's own backend and hands the reply to the callback (in a later
+    // frame; never when there is no reply). Installed by the backend client while it exists; while
+    // unset, LoadConfigsFromServer finds no backend to ask.
+    using BackendCallback = std::function<void(const Data::IOResponse&)>;
+    using BackendGet = std::function<void(const std::string& path, BackendCallback callback)>;
+    static BackendGet backendGet;
 
     // ---- Look-ups by key: the first record with that id (or field), else null -------------------------
 

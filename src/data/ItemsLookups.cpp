@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/Config.hpp"
-#include "common/Utils.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/Items.hpp"
 #include "data/ProgressView.hpp"
 
@@ -209,7 +209,7 @@ std::shared_ptr<const Data::IntMap> Items::GetRewardsFromMission(int mission,
             float value = static_cast<float>(count);
             for (int l = 1; l < level; ++l)
                 value = std::floor(value * kBossRewardGrowth);
-            rewards->Add(itemId, Utils::TruncateToInt(value));
+            rewards->Add(itemId, UtilsBase::TruncateToInt(value));
         }
         return rewards;
     }
@@ -226,7 +226,7 @@ std::shared_ptr<const Data::IntMap> Items::GetRewardsFromMission(int mission,
     const float divisor = 1.0f + Config::rewardsMultiplier;
     auto scaled = std::make_shared<Data::IntMap>();
     for (const auto& [itemId, count] : chosen)
-        scaled->Add(itemId, Utils::TruncateToInt(std::ceil(static_cast<float>(count) / divisor)));
+        scaled->Add(itemId, UtilsBase::TruncateToInt(std::ceil(static_cast<float>(count) / divisor)));
     return scaled;
 }
 

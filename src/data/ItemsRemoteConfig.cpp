@@ -1,14 +1,15 @@
 // The remote-configuration values the catalogue keeps: the cross-promotion of another game and two
 // switches. Game balance never comes from here.
 
-#include "common/RemoteConfigController.hpp"
+#include "common/AppServices.hpp"
 #include "data/Items.hpp"
 #include "data/RecordReader.hpp"
+#include "engine/services/RemoteConfig.hpp"
 
 void Items::_ConfigFetchCompleted() {
     useInAppReview = true;
 
-    const std::shared_ptr<engine::IRemoteConfig> current = RemoteConfigController::Service();
+    const std::shared_ptr<engine::IRemoteConfig> current = AppServices::RemoteConfig();
     const engine::IRemoteConfig& service = *current;
     promoAppLinkAndroid = service.GetString("promo_app_link_android", "");
     promoAppLinkIOS = service.GetString("promo_app_link_ios", "");

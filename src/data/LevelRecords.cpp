@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/Config.hpp"
-#include "common/Utils.hpp"
-#include "data/ConfigurationError.hpp"
-#include "data/DataTypes.hpp"
+#include "common/ConfigurationError.hpp"
+#include "common/DataTypes.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/RecordReader.hpp"
 #include "data/RecordServices.hpp"
 
@@ -14,7 +14,7 @@ namespace Data {
 void PlayerLevelItemData::SetData(const JsonValue& itemData) {
     itemId = RecordReader::ItemId(itemData);
     data = RecordReader::ItemDataObject(itemData);
-    requiredXP = Utils::GetInt(data, {"C", "rxp"}, 999999);
+    requiredXP = UtilsBase::GetInt(data, {"C", "rxp"}, 999999);
 }
 
 void UnitLevelItemData::SetData(const JsonValue& itemData) {
@@ -25,20 +25,20 @@ void UnitLevelItemData::SetData(const JsonValue& itemData) {
     const auto parts = RecordReader::Split(name, '_');
     if (parts.size() < 2)
         throw ConfigurationError("the level item \"" + name + "\" has no \"_\" in its name");
-    level = Utils::ParseStringToInt(parts[1]);
+    level = UtilsBase::ParseStringToInt(parts[1]);
 
     cost = CostData();
-    cost.SetData(Utils::GetObject(data, {"C", "c"}, JsonValue()));
+    cost.SetData(UtilsBase::GetObject(data, {"C", "c"}, JsonValue()));
     rewards = RecordReader::ReadIntMap(data, "C", "r", {static_cast<int>(ResourceItemIDs::XP)});
-    const float rank = static_cast<float>(Utils::GetInt(data, {"C", "ur"}, 1));
-    unlockRank = Utils::TruncateToInt(std::ceil(Config::unitLevelUpgradeMultiplier * rank));
+    const float rank = static_cast<float>(UtilsBase::GetInt(data, {"C", "ur"}, 1));
+    unlockRank = UtilsBase::TruncateToInt(std::ceil(Config::unitLevelUpgradeMultiplier * rank));
 }
 
 void BoosterLevelItemData::SetData(const JsonValue& itemData) {
     itemId = RecordReader::ItemId(itemData);
     data = RecordReader::ItemDataObject(itemData);
     cost = CostData();
-    cost.SetData(Utils::GetObject(data, {"C", "c"}, JsonValue()));
+    cost.SetData(UtilsBase::GetObject(data, {"C", "c"}, JsonValue()));
 }
 
 void BoosterPackItemData::SetData(const JsonValue& itemData) {
@@ -47,10 +47,10 @@ void BoosterPackItemData::SetData(const JsonValue& itemData) {
     name = RecordReader::DisplayText(data, "C", "n");
     description = RecordReader::DisplayText(data, "C", "dsc");
     cost = CostData();
-    cost.SetData(Utils::GetObject(data, {"C", "c"}, JsonValue()));
-    duration = Utils::GetFloat(data, {"C", "d"}, 0.0f);
-    durationMax = Utils::GetFloat(data, {"C", "dmx"}, 0.0f);
-    unlockMission = Utils::GetInt(data, {"C", "um"}, 99999);
+    cost.SetData(UtilsBase::GetObject(data, {"C", "c"}, JsonValue()));
+    duration = UtilsBase::GetFloat(data, {"C", "d"}, 0.0f);
+    durationMax = UtilsBase::GetFloat(data, {"C", "dmx"}, 0.0f);
+    unlockMission = UtilsBase::GetInt(data, {"C", "um"}, 99999);
     spriteName = RecordReader::DisplayText(data, "C", "spn");
     analyticsEventdata = RecordReader::Text(data, "AN", "aen");
 }

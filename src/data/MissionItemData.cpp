@@ -1,7 +1,7 @@
 #include "data/MissionItemData.hpp"
 
-#include "common/Utils.hpp"
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/RecordReader.hpp"
 
 namespace Data {
@@ -47,16 +47,16 @@ void MissionItemData::SetData(const JsonValue& itemData) {
 
     prefabName = RecordReader::Text(data, "C", "pn");
     bgPrefabName = RecordReader::Text(data, "C", "bgpn");
-    maximumWavesCount = Utils::GetInt(data, {"C", "mwc"}, 0);
-    unitsCountPerWave = Utils::GetInt(data, {"C", "ucpw"}, 0);
-    timeout = Utils::GetFloat(data, {"C", "tout"}, -1.0f);
+    maximumWavesCount = UtilsBase::GetInt(data, {"C", "mwc"}, 0);
+    unitsCountPerWave = UtilsBase::GetInt(data, {"C", "ucpw"}, 0);
+    timeout = UtilsBase::GetFloat(data, {"C", "tout"}, -1.0f);
 
     trenchUnitsDataList.clear();
     for (int i = 0; i < kTrenchCount; ++i) {
         const std::string index = std::to_string(i);
-        JsonValue units = Utils::GetObject(data, {"T", "t" + index + "u"}, JsonValue());
+        JsonValue units = UtilsBase::GetObject(data, {"T", "t" + index + "u"}, JsonValue());
         if (units.IsNull()) units = JsonValue();
-        const int stationary = Utils::GetInt(data, {"T", "t" + index + "sc"}, 0);
+        const int stationary = UtilsBase::GetInt(data, {"T", "t" + index + "sc"}, 0);
         if (!units.IsNone() || stationary >= 1) {
             TrenchUnitsData trench;
             trench.SetData(stationary, units);
@@ -74,8 +74,8 @@ void MissionItemData::SetData(const JsonValue& itemData) {
             const auto halves = RecordReader::Split(part, ':');
             if (halves.size() < 2)
                 throw ConfigurationError("\"T/hot\": the part \"" + part + "\" has no \":\"");
-            const int trench = Utils::ParseStringToInt(halves[0]);
-            const int seconds = Utils::ParseStringToInt(halves[1]);
+            const int trench = UtilsBase::ParseStringToInt(halves[0]);
+            const int seconds = UtilsBase::ParseStringToInt(halves[1]);
             if (trench < 1 || trench > kHoldingTrenchCount) {
                 throw ConfigurationError("\"T/hot\": the trench number in \"" + part + "\" is not 1 to 10");
             }

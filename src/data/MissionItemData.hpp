@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/DataTypes.hpp"
 #include "common/JsonValue.hpp"
-#include "data/DataTypes.hpp"
 #include "data/IntMap.hpp"
 
 namespace Data {

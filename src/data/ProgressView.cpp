@@ -4,10 +4,9 @@
 
 namespace {
 
-std::shared_ptr<ProgressView>& Installed() {
-    static std::shared_ptr<ProgressView> source;
-    return source;
-}
+// Both constant-initialised: they exist before anything the game makes and outlive all of it.
+ProgressView fresh;
+ProgressView* installed = nullptr;
 
 // A new player's balance of a resource: its record's initial count.
 int InitialCount(int resourceId) {
@@ -64,11 +63,9 @@ bool ProgressView::IsCostAvailable(int costType, int cost) {
 }
 
 ProgressView& ProgressView::Current() {
-    static ProgressView fresh;
-    auto& installed = Installed();
     return installed ? *installed : fresh;
 }
 
-void ProgressView::Install(std::shared_ptr<ProgressView> source) {
-    Installed() = std::move(source);
+void ProgressView::Install(ProgressView* source) {
+    installed = source;
 }

@@ -8,10 +8,12 @@
 // truck 259 selected, no slot bought, the rank that 0 experience gives, and the coins and cash that the
 // resource records give a new player (courage and rage 0). The progress store installs its own source
 // when it exists; tests install fakes. Main thread only.
+//
+// The catalogue does not own the source: whoever installs one keeps it alive until it installs null (the
+// progress store owns its own and removes it when destroyed). The slot is a plain pointer, so removing a
+// source is safe at any point of the process's exit.
 
-#include <memory>
-
-#include "data/DataTypes.hpp"
+#include "common/DataTypes.hpp"
 
 class ProgressView {
 public:
@@ -39,6 +41,6 @@ public:
 
     // The source in use: the installed one, else the fresh-player answers above.
     static ProgressView& Current();
-    // Installs a source (null goes back to the fresh-player answers).
-    static void Install(std::shared_ptr<ProgressView> source);
+    // Installs a source, not owned (null goes back to the fresh-player answers).
+    static void Install(ProgressView* source);
 };

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/Config.hpp"
-#include "common/Utils.hpp"
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
+#include "common/UtilsBase.hpp"
 
 namespace Data {
 
@@ -22,7 +22,7 @@ std::string Where(std::string_view section, std::string_view key) {
 int RecordReader::ItemId(const JsonValue& item) {
     const JsonValue* id = item.Find("id");
     if (id == nullptr) throw ConfigurationError("an item has no \"id\"");
-    return Utils::TruncateToInt(id->NumericValue());
+    return UtilsBase::TruncateToInt(id->NumericValue());
 }
 
 std::string RecordReader::ItemName(const JsonValue& item) {
@@ -41,19 +41,19 @@ JsonValue RecordReader::RenderSection(const JsonValue& data) {
 }
 
 std::string RecordReader::DisplayText(const JsonValue& data, std::string_view section, std::string_view key) {
-    const auto text = Utils::GetString(data, {section, key}, std::string());
+    const auto text = UtilsBase::GetString(data, {section, key}, std::string());
     if (!text) throw ConfigurationError("the display text " + Where(section, key) + " is not a text");
     return ReplacePercent(std::move(*text));
 }
 
 std::string RecordReader::Text(const JsonValue& data, std::string_view section, std::string_view key,
                                std::string_view def) {
-    return Utils::GetString(data, {section, key}, std::string(def)).value_or(std::string());
+    return UtilsBase::GetString(data, {section, key}, std::string(def)).value_or(std::string());
 }
 
 std::optional<std::string> RecordReader::OptionalText(const JsonValue& data, std::string_view section,
                                                       std::string_view key) {
-    return Utils::GetString(data, {section, key}, std::nullopt);
+    return UtilsBase::GetString(data, {section, key}, std::nullopt);
 }
 
 std::string RecordReader::ReplacePercent(std::string text) {
@@ -63,7 +63,8 @@ std::string RecordReader::ReplacePercent(std::string text) {
 
 IntMap RecordReader::ReadIntMap(const JsonValue& data, std::string_view section, std::string_view key,
                                 std::initializer_list<int> scaledIds) {
-    return IntMapFrom(Utils::GetObject(data, {section, key}, JsonValue()), Where(section, key), scaledIds);
+    return IntMapFrom(UtilsBase::GetObject(data, {section, key}, JsonValue()), Where(section, key),
+                      scaledIds);
 }
 
 const JsonValue::Member& RecordReader::FirstEntry(const JsonValue& object, std::string_view where) {
@@ -80,8 +81,8 @@ IntMap RecordReader::IntMapFrom(const JsonValue& list, std::string_view where,
     map.Reserve(list.Count());
     for (const JsonValue& element : list.Elements()) {
         const JsonValue::Member& entry = FirstEntry(element, where);
-        const int key = Utils::ParseStringToInt(entry.key);
-        int value = Utils::TruncateToInt(entry.value.NumericValue());
+        const int key = UtilsBase::ParseStringToInt(entry.key);
+        int value = UtilsBase::TruncateToInt(entry.value.NumericValue());
         if (std::find(scaledIds.begin(), scaledIds.end(), key) != scaledIds.end()) value = ScaleReward(value);
         if (!map.Add(key, value)) {
             throw ConfigurationError(
@@ -97,15 +98,15 @@ void RecordReader::ParallelListsFrom(const JsonValue& list, std::string_view whe
     if (!list.IsArray()) throw ConfigurationError(std::string(where) + " is not a list");
     for (const JsonValue& element : list.Elements()) {
         const JsonValue::Member& entry = FirstEntry(element, where);
-        keys.push_back(Utils::ParseStringToInt(entry.key));
-        values.push_back(Utils::TruncateToInt(entry.value.NumericValue()));
+        keys.push_back(UtilsBase::ParseStringToInt(entry.key));
+        values.push_back(UtilsBase::TruncateToInt(entry.value.NumericValue()));
     }
 }
 
 int RecordReader::ScaleReward(int value) {
     const float v = static_cast<float>(value);
     const float scaled = v * Config::rewardsMultiplier + v;
-    return Utils::TruncateToInt(std::ceil(scaled));
+    return UtilsBase::TruncateToInt(std::ceil(scaled));
 }
 
 std::vector<std::string> RecordReader::Split(std::string_view text, char separator) {
@@ -127,8 +128,8 @@ void RecordReader::ReadRange(std::string_view text, std::string_view where, floa
     if (parts.size() < 2)
         throw ConfigurationError(std::string(where) + ": the range \"" + std::string(text) +
                                  "\" has no \":\"");
-    min = Utils::ParseStringToFloat(parts[0]);
-    max = Utils::ParseStringToFloat(parts[1]);
+    min = UtilsBase::ParseStringToFloat(parts[0]);
+    max = UtilsBase::ParseStringToFloat(parts[1]);
 }
 
 }  // namespace Data

@@ -1,6 +1,6 @@
 #include "data/RenderData.hpp"
 
-#include "common/Utils.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/RecordReader.hpp"
 
 namespace Data {
@@ -8,7 +8,7 @@ namespace Data {
 namespace {
 
 std::string Name(const JsonValue& section, std::string_view key) {
-    return Utils::GetString(section, {key}, std::string()).value_or(std::string());
+    return UtilsBase::GetString(section, {key}, std::string()).value_or(std::string());
 }
 
 }  // namespace
@@ -18,11 +18,11 @@ void RenderData::SetData(const JsonValue& renderData) {
     prefabPixelSpriteName = Name(renderData, "ppsn");
     armaturePrefabName = Name(renderData, "apn");
     prefabSpriteName = Name(renderData, "psn");
-    showShadow = Utils::GetBool(renderData, {"ss"}, false);
+    showShadow = UtilsBase::GetBool(renderData, {"ss"}, false);
     thumbName = Name(renderData, "th");
     avatar = Name(renderData, "avtr");
-    randomizePosition = Utils::GetBool(renderData, {"rp"}, true);
-    invisibleOnOutOfScreen = Utils::GetBool(renderData, {"invos"}, true);
+    randomizePosition = UtilsBase::GetBool(renderData, {"rp"}, true);
+    invisibleOnOutOfScreen = UtilsBase::GetBool(renderData, {"invos"}, true);
 }
 
 }  // namespace Data

@@ -1,7 +1,7 @@
 #pragma once
 // One reward line: an item id and how many.
 
-#include "data/DataTypes.hpp"
+#include "common/DataTypes.hpp"
 
 namespace Data {
 

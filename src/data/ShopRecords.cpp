@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "common/Config.hpp"
-#include "common/Utils.hpp"
-#include "data/DataTypes.hpp"
+#include "common/DataTypes.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/RecordReader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/time/Random.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 CostData ReadCost(const JsonValue& data) {
     CostData cost;
-    cost.SetData(Utils::GetObject(data, {"C", "c"}, JsonValue()));
+    cost.SetData(UtilsBase::GetObject(data, {"C", "c"}, JsonValue()));
     return cost;
 }
 
@@ -43,7 +43,7 @@ void MarketItemData::SetData(const JsonValue& itemData) {
     data = RecordReader::ItemDataObject(itemData);
     items = RecordReader::ReadIntMap(data, "C", "il");
     name = RecordReader::DisplayText(data, "C", "n");
-    arrangement = Utils::GetInt(data, {"C", "arr"}, 0);
+    arrangement = UtilsBase::GetInt(data, {"C", "arr"}, 0);
 }
 
 std::vector<int> MarketItemData::GetItems() const {
@@ -65,10 +65,10 @@ void ShopItemData::SetData(const JsonValue& itemData) {
     spriteName = RecordReader::Text(data, "C", "spn");
     prefabName = RecordReader::Text(data, "C", "pn", "ShopItem");
     id = RecordReader::Text(data, "C", "id");
-    discount = Utils::GetInt(data, {"C", "disc"}, -1);
-    isBestDeal = Utils::GetBool(data, {"C", "ibd"}, false);
-    isDealItem = Utils::GetBool(data, {"C", "idi"}, false);
-    offerTime = ShortTimersBuild() ? 15.0f : Utils::GetFloat(data, {"C", "ot"}, 0.0f);
+    discount = UtilsBase::GetInt(data, {"C", "disc"}, -1);
+    isBestDeal = UtilsBase::GetBool(data, {"C", "ibd"}, false);
+    isDealItem = UtilsBase::GetBool(data, {"C", "idi"}, false);
+    offerTime = ShortTimersBuild() ? 15.0f : UtilsBase::GetFloat(data, {"C", "ot"}, 0.0f);
     rewards = RecordReader::ReadIntMap(data, "C", "r");
     gifts = RecordReader::ReadIntMap(data, "C", "g");
     linkedRewardItems = RecordReader::ReadIntMap(data, "C", "lri");
@@ -90,7 +90,7 @@ void OtherGamesItemData::SetData(const JsonValue& itemData) {
 void SlotItemData::SetData(const JsonValue& itemData) {
     itemId = RecordReader::ItemId(itemData);
     data = RecordReader::ItemDataObject(itemData);
-    unlockMission = Utils::GetInt(data, {"C", "um"}, -1);
+    unlockMission = UtilsBase::GetInt(data, {"C", "um"}, -1);
     cost = ReadCost(data);
     linkedUnitUnlocks = RecordReader::ReadIntMap(data, "C", "lul");
 }
@@ -99,7 +99,7 @@ void CrateItemData::SetData(const JsonValue& itemData) {
     itemId = RecordReader::ItemId(itemData);
     data = RecordReader::ItemDataObject(itemData);
     guaranteed = RecordReader::ReadIntMap(data, "C", "grnt");
-    numberOfRandomItems = Utils::GetInt(data, {"C", "nri"}, 2);
+    numberOfRandomItems = UtilsBase::GetInt(data, {"C", "nri"}, 2);
     randomItems = RecordReader::ReadIntMap(data, "C", "rnd");
     spriteName = RecordReader::DisplayText(data, "C", "spn");
 }

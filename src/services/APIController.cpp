@@ -1,7 +1,8 @@
 #include "services/APIController.hpp"
 
+#include "app/Utils.hpp"
 #include "common/Config.hpp"
-#include "common/Utils.hpp"
+#include "data/Items.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
@@ -42,6 +43,9 @@ void APIController::Awake() {
     instance = this;
     client_ = std::make_unique<engine::HttpClient>();
     engine::SceneManager::DontDestroyOnLoad(gameObject());
+    Items::backendGet = [](const std::string& path, Items::BackendCallback callback) {
+        if (APIController* api = instance.get()) api->Get(path, JsonValue(), std::move(callback));
+    };
 }
 
 void APIController::Update() {
@@ -49,7 +53,9 @@ void APIController::Update() {
 }
 
 void APIController::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (instance.get() != this) return;
+    instance.reset();
+    Items::backendGet = nullptr;
 }
 
 void APIController::Get(const std::string& url, const JsonValue& postData, Callback callback) {

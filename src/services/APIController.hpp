@@ -8,16 +8,17 @@
 // call back either.
 //
 // One per process, on an object that survives scene loads; a second copy destroys its own object.
-// `instance` tests false once the client is destroyed. Main thread only.
+// `instance` tests false once the client is destroyed. While it is `instance` it is the catalogue's way
+// to the backend (Items::backendGet). Main thread only.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "common/JsonValue.hpp"
+#include "data/IOResponse.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
-#include "services/IOResponse.hpp"
 
 namespace engine {
 class HttpClient;

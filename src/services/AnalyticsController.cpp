@@ -1,6 +1,6 @@
 #include "services/AnalyticsController.hpp"
 
-#include "app/AppServices.hpp"
+#include "common/AppServices.hpp"
 #include "common/Config.hpp"
 #include "engine/services/Analytics.hpp"
 

@@ -1,13 +1,13 @@
 #include "services/PlayServicesController.hpp"
 
 #include "app/Main.hpp"
-#include "common/UtilsUi.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "services/GameServicesController.hpp"
 #include "store/LocalStore.hpp"
 #include "store/SaveGame.hpp"
+#include "ui/UtilsUi.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "services/SoundController.hpp"
 
-#include "app/AppServices.hpp"
+#include "common/AppServices.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/AudioSource.hpp"

@@ -10,7 +10,6 @@
 #include "data/RecordServices.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
-#include "store/LocalStoreProgressView.hpp"
 #include "store/StoredValues.hpp"
 
 using engine::PlayerPrefs;
@@ -51,7 +50,7 @@ private:
 LocalStore::LocalStore() {
     instance = this;
     StoredValues::ForgetReports();
-    ProgressView::Install(std::make_shared<LocalStoreProgressView>());
+    ProgressView::Install(&progressView_);
     Data::RecordServices::getBoosterLevel = [](int itemId) {
         return LocalStore::instance ? LocalStore::instance->GetBoosterLevel(itemId) : 0;
     };

@@ -41,12 +41,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/DataTypes.hpp"
 #include "common/JsonValue.hpp"
-#include "common/MarkedTimer.hpp"
-#include "data/DataTypes.hpp"
 #include "data/IntMap.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/time/WallClock.hpp"
+#include "store/LocalStoreProgressView.hpp"
+#include "store/MarkedTimer.hpp"
 #include "store/UserData.hpp"
 
 class LocalStore {
@@ -333,6 +334,8 @@ private:
     // The initial count of a resource; 0 (logged) when the catalogue lacks it.
     static int InitialCount(int resourceId);
 
+    // The catalogue's view of this store, installed while the store exists.
+    LocalStoreProgressView progressView_;
     std::string nickname_;
     int avatar_ = 0;
     int selectedLocation_ = 0;

@@ -1,7 +1,7 @@
 #include "store/LocalStoreProgressView.hpp"
 
-#include "common/UtilsProgress.hpp"
 #include "store/LocalStore.hpp"
+#include "store/UtilsProgress.hpp"
 
 int LocalStoreProgressView::GetWins(Data::LocationType locationType) {
     return LocalStore::instance ? LocalStore::instance->GetWins(locationType)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/Utils.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/Items.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
 #include "store/LocalStore.hpp"
@@ -51,7 +51,7 @@ std::vector<int> LocalStore::GetDeck() const {
             const std::size_t comma = troops.find(',', start);
             const std::string_view piece = std::string_view(troops).substr(
                 start, comma == std::string::npos ? std::string::npos : comma - start);
-            stored.push_back(Utils::ParseStringToInt(piece));
+            stored.push_back(UtilsBase::ParseStringToInt(piece));
             if (comma == std::string::npos) break;
             start = comma + 1;
         }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/Config.hpp"
-#include "common/Utils.hpp"
+#include "common/UtilsBase.hpp"
 #include "data/Items.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
@@ -78,7 +78,7 @@ std::optional<std::string> Text(const JsonValue& object, std::string_view key) {
 int Number(const JsonValue& object, std::string_view key, int def) {
     const JsonValue* node = object.Find(key);
     if (node == nullptr || !node->IsNumber()) return def;
-    return Utils::TruncateToInt(node->NumericValue());
+    return UtilsBase::TruncateToInt(node->NumericValue());
 }
 
 // For each entry of `section` whose key is one of `allowed`: `write(key, whole value)` for a number;
@@ -96,7 +96,7 @@ void WriteNumbers(const JsonValue& section, std::string_view name,
             Skip("\"" + std::string(name) + "\" entry \"" + member.key + "\"", "is not a number");
             continue;
         }
-        write(member.key, Utils::TruncateToInt(member.value.NumericValue()));
+        write(member.key, UtilsBase::TruncateToInt(member.value.NumericValue()));
     }
 }
 
@@ -233,7 +233,7 @@ void SaveGame::SetUserData(LocalStore& store, const JsonValue& data) {
             Skip("\"" + location->storeField + "\"", "is not a number");
             continue;
         }
-        store.SetWins(location->locationType, Utils::TruncateToInt(wins->NumericValue()));
+        store.SetWins(location->locationType, UtilsBase::TruncateToInt(wins->NumericValue()));
     }
 
     if (const JsonValue bossWins = Section(data, "boss_wins")) {
@@ -299,7 +299,7 @@ int SaveGame::GetXPFromData(std::string_view data) {
     if (data.empty()) return -1;
     const JsonValue document = JsonValue::Parse(data);
     if (!document.IsObject()) return -1;
-    return Utils::GetInt(document, {"xp"}, -1);
+    return UtilsBase::GetInt(document, {"xp"}, -1);
 }
 
 std::string SaveGame::GetUserDataText() {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "common/UtilsUi.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/core/RectTransform.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
+#include "ui/UtilsUi.hpp"
 
 void ProgressPanelCtrl::SetProgress(float val) {
     val = std::clamp(val, 0.0f, 1.0f);

@@ -1,9 +1,9 @@
 #include "ui/UIBehaviour.hpp"
 
 #include "common/Config.hpp"
-#include "common/LocalizationLabel.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/graphics/Text.hpp"
+#include "ui/LocalizationLabel.hpp"
 
 void UIBehaviour::Start() {
     if (Config::localizationEnabled) AddLocalizationLabels(gameObject());

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "data/DataTypes.hpp"
+#include "common/DataTypes.hpp"
 #include "data/IntMap.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"

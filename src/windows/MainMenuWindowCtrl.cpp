@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "app/AppServices.hpp"
-#include "common/UtilsUi.hpp"
+#include "common/AppServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/services/MessageBox.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/graphics/UIImage.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/UIController.hpp"
+#include "ui/UtilsUi.hpp"
 
 namespace {
 

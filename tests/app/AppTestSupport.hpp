@@ -12,12 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppServices.hpp"
 #include "app/GameEntry.hpp"
 #include "app/Main.hpp"
+#include "common/AppServices.hpp"
 #include "common/Config.hpp"
-#include "common/IO.hpp"
-#include "common/RemoteConfigController.hpp"
 #include "data/Items.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Engine.hpp"
@@ -31,6 +29,8 @@
 #include "engine/storage/PlayerPrefs.hpp"
 #include "engine/testing/TestHost.hpp"
 #include "engine/time/Random.hpp"
+#include "services/IO.hpp"
+#include "services/RemoteConfigController.hpp"
 #include "store/LocalStore.hpp"
 
 namespace app_test {
@@ -105,7 +105,7 @@ protected:
         Config::ResetToDefaults();
         Main::ResetProcessState();
         IO::ClearMemoryCache();
-        RemoteConfigController::InstallService(nullptr);
+        AppServices::InstallRemoteConfig(nullptr);
 
         AppServices::Reset();
         auto device = std::make_unique<FakeDeviceInfo>();
@@ -128,7 +128,7 @@ protected:
         Main::ResetProcessState();
         AppServices::Reset();
         IO::ClearMemoryCache();
-        RemoteConfigController::InstallService(nullptr);
+        AppServices::InstallRemoteConfig(nullptr);
         engine::Files::SetPersistentDataPath({});
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

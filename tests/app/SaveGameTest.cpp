@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AppTestSupport.hpp"
-#include "common/Utils.hpp"
+#include "app/Utils.hpp"
 #include "engine/storage/PreferenceStore.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"

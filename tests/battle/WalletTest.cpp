@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LaneHarness.hpp"
-#include "common/UtilsProgress.hpp"
+#include "store/UtilsProgress.hpp"
 #include "support/LogCapture.hpp"
 
 namespace battle_test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CommonTestSupport.hpp"
-#include "common/Utils.hpp"
+#include "common/UtilsBase.hpp"
 
 namespace {
 
@@ -41,9 +41,9 @@ TEST(TextParsingTest, ParseStringToIntAcceptsSignDigitsAndSurroundingWhiteSpaceO
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         test_support::LogCapture log;
-        EXPECT_EQ(Utils::ParseStringToInt(c.text), c.expected);
+        EXPECT_EQ(UtilsBase::ParseStringToInt(c.text), c.expected);
         EXPECT_EQ(log.Errors(), c.parses ? 0 : 1);
-        EXPECT_EQ(Utils::TryParseStringToInt(c.text).has_value(), c.parses);
+        EXPECT_EQ(UtilsBase::TryParseStringToInt(c.text).has_value(), c.parses);
     }
 }
 
@@ -69,7 +69,7 @@ TEST(TextParsingTest, ParseStringToFloatAcceptsTheFixedNumberForm) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         test_support::LogCapture log;
-        EXPECT_EQ(Utils::ParseStringToFloat(c.text), c.expected);
+        EXPECT_EQ(UtilsBase::ParseStringToFloat(c.text), c.expected);
         EXPECT_EQ(log.Errors(), c.parses ? 0 : 1);
     }
 }
@@ -92,7 +92,7 @@ TEST(TextParsingTest, DecodeEncodedNonAsciiCharactersReplacesBackslashUEscapes) 
         {R"(a\nb)", R"(a\nb)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utils::DecodeEncodedNonAsciiCharacters(c.text), c.decoded) << c.text;
+        EXPECT_EQ(UtilsBase::DecodeEncodedNonAsciiCharacters(c.text), c.decoded) << c.text;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "CommonTestSupport.hpp"
-#include "common/Utils.hpp"
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
+#include "common/UtilsBase.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(UtilsGettersTest, GetBoolIsTrueExactlyWhenTheValueTruncatesToOne) {
         {"missing", true, true}, {"missing", false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Utils::GetBool(data, {"C", c.key}, c.def), c.expected) << c.key << " default " << c.def;
+        EXPECT_EQ(UtilsBase::GetBool(data, {"C", c.key}, c.def), c.expected) << c.key << " default " << c.def;
     }
 }
 
@@ -58,36 +58,36 @@ TEST(UtilsGettersTest, GetIntTruncatesTowardZeroAndAPresentKeyBeatsTheDefault) {
         {"big", 7, INT_MAX}, {"mbig", 7, INT_MIN}, {"dup", 7, 1},  // the first of two entries
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utils::GetInt(data, {"C", c.key}, c.def), c.expected) << c.key;
-    EXPECT_EQ(Utils::GetInt(data, {"C", "obj", "x"}, 0), 4);
-    EXPECT_EQ(Utils::GetInt(data, {"N"}, 0), 5);
+        EXPECT_EQ(UtilsBase::GetInt(data, {"C", c.key}, c.def), c.expected) << c.key;
+    EXPECT_EQ(UtilsBase::GetInt(data, {"C", "obj", "x"}, 0), 4);
+    EXPECT_EQ(UtilsBase::GetInt(data, {"N"}, 0), 5);
 }
 
 TEST(UtilsGettersTest, GetFloatGetStringAndGetObject) {
     const JsonValue data = Parse(kItem);
-    EXPECT_EQ(Utils::GetFloat(data, {"C", "frac"}, 9.0f), 1.7f);
-    EXPECT_EQ(Utils::GetFloat(data, {"C", "digits"}, 9.0f), 0.0f);
-    EXPECT_EQ(Utils::GetFloat(data, {"C", "missing"}, 9.5f), 9.5f);
+    EXPECT_EQ(UtilsBase::GetFloat(data, {"C", "frac"}, 9.0f), 1.7f);
+    EXPECT_EQ(UtilsBase::GetFloat(data, {"C", "digits"}, 9.0f), 0.0f);
+    EXPECT_EQ(UtilsBase::GetFloat(data, {"C", "missing"}, 9.5f), 9.5f);
 
     // The getter gives the text as written; "%" is a record reader's concern.
-    EXPECT_EQ(Utils::GetString(data, {"C", "name"}, "x"), std::optional<std::string>("Tank%Man"));
-    EXPECT_EQ(Utils::GetString(data, {"C", "one"}, "x"), std::nullopt);  // a number has no text
-    EXPECT_EQ(Utils::GetString(data, {"C", "nul"}, "x"), std::nullopt);
-    EXPECT_EQ(Utils::GetString(data, {"C", "missing"}, ""), std::optional<std::string>(""));
-    EXPECT_EQ(Utils::GetString(data, {"C", "missing"}, std::nullopt), std::nullopt);
+    EXPECT_EQ(UtilsBase::GetString(data, {"C", "name"}, "x"), std::optional<std::string>("Tank%Man"));
+    EXPECT_EQ(UtilsBase::GetString(data, {"C", "one"}, "x"), std::nullopt);  // a number has no text
+    EXPECT_EQ(UtilsBase::GetString(data, {"C", "nul"}, "x"), std::nullopt);
+    EXPECT_EQ(UtilsBase::GetString(data, {"C", "missing"}, ""), std::optional<std::string>(""));
+    EXPECT_EQ(UtilsBase::GetString(data, {"C", "missing"}, std::nullopt), std::nullopt);
 
     const JsonValue def = JsonValue::NewString("default");
-    EXPECT_TRUE(Utils::GetObject(data, {"C", "obj"}, def).SameNode(data.Get("C").Get("obj")));
-    EXPECT_TRUE(Utils::GetObject(data, {"C", "nul"}, def).IsNull());  // present: the null node itself
-    EXPECT_TRUE(Utils::GetObject(data, {"C", "missing"}, def).SameNode(def));
-    EXPECT_TRUE(Utils::GetObject(data, {"C", "missing"}, JsonValue()).IsNone());
+    EXPECT_TRUE(UtilsBase::GetObject(data, {"C", "obj"}, def).SameNode(data.Get("C").Get("obj")));
+    EXPECT_TRUE(UtilsBase::GetObject(data, {"C", "nul"}, def).IsNull());  // present: the null node itself
+    EXPECT_TRUE(UtilsBase::GetObject(data, {"C", "missing"}, def).SameNode(def));
+    EXPECT_TRUE(UtilsBase::GetObject(data, {"C", "missing"}, JsonValue()).IsNone());
 
     // A path built at run time reads the same.
     std::string key = "n";
     key += std::to_string(399);
     const std::vector<std::string> path = {"C", key};
-    EXPECT_EQ(Utils::GetInt(data, path, 0), 3);
-    EXPECT_EQ(Utils::GetString(data, std::vector<std::string>{"S"}, std::nullopt),
+    EXPECT_EQ(UtilsBase::GetInt(data, path, 0), 3);
+    EXPECT_EQ(UtilsBase::GetString(data, std::vector<std::string>{"S"}, std::nullopt),
               std::optional<std::string>("text"));
 }
 
@@ -95,29 +95,30 @@ TEST(UtilsGettersTest, GetFloatGetStringAndGetObject) {
 // before its last key, the document is wrong and the getter throws.
 TEST(UtilsGettersTest, StartNodesAndPathsThatCannotBeFollowed) {
     const JsonValue data = Parse(kItem);
-    EXPECT_EQ(Utils::GetInt(JsonValue(), {"C", "one"}, 7), 7);              // no data
-    EXPECT_EQ(Utils::GetInt(JsonValue::NewNumber(3), {"C", "one"}, 7), 7);  // a scalar start
-    EXPECT_EQ(Utils::GetInt(JsonValue::NewNull(), {"C"}, 7), 7);
-    EXPECT_EQ(Utils::GetInt(JsonValue::NewNumber(3), {}, 7), 7);  // empty path on a scalar
-    EXPECT_EQ(Utils::GetInt(data, {}, 7), 0);                     // empty path: data itself
-    EXPECT_EQ(Utils::GetInt(data, {"X", "one"}, 7), 7);           // section missing
+    EXPECT_EQ(UtilsBase::GetInt(JsonValue(), {"C", "one"}, 7), 7);              // no data
+    EXPECT_EQ(UtilsBase::GetInt(JsonValue::NewNumber(3), {"C", "one"}, 7), 7);  // a scalar start
+    EXPECT_EQ(UtilsBase::GetInt(JsonValue::NewNull(), {"C"}, 7), 7);
+    EXPECT_EQ(UtilsBase::GetInt(JsonValue::NewNumber(3), {}, 7), 7);  // empty path on a scalar
+    EXPECT_EQ(UtilsBase::GetInt(data, {}, 7), 0);                     // empty path: data itself
+    EXPECT_EQ(UtilsBase::GetInt(data, {"X", "one"}, 7), 7);           // section missing
 
-    EXPECT_THROW(Utils::GetInt(data, {"A", "one"}, 7), Data::ConfigurationError);  // section is an array
-    EXPECT_THROW(Utils::GetInt(data, {"C", "list", "x"}, 7), Data::ConfigurationError);
-    EXPECT_THROW(Utils::GetInt(data, {"S", "x"}, 7), Data::ConfigurationError);  // a scalar before the end
-    EXPECT_THROW(Utils::GetBool(data, {"C", "one", "x"}, true), Data::ConfigurationError);
-    EXPECT_THROW(Utils::GetString(Parse("[1]"), {"a"}, "x"), Data::ConfigurationError);
-    EXPECT_THROW(Utils::GetObject(data, {"A", "x"}, JsonValue()), Data::ConfigurationError);
+    EXPECT_THROW(UtilsBase::GetInt(data, {"A", "one"}, 7), Data::ConfigurationError);  // section is an array
+    EXPECT_THROW(UtilsBase::GetInt(data, {"C", "list", "x"}, 7), Data::ConfigurationError);
+    EXPECT_THROW(UtilsBase::GetInt(data, {"S", "x"}, 7),
+                 Data::ConfigurationError);  // a scalar before the end
+    EXPECT_THROW(UtilsBase::GetBool(data, {"C", "one", "x"}, true), Data::ConfigurationError);
+    EXPECT_THROW(UtilsBase::GetString(Parse("[1]"), {"a"}, "x"), Data::ConfigurationError);
+    EXPECT_THROW(UtilsBase::GetObject(data, {"A", "x"}, JsonValue()), Data::ConfigurationError);
 }
 
 TEST(UtilsGettersTest, TruncateToIntSaturates) {
-    EXPECT_EQ(Utils::TruncateToInt(2.9f), 2);
-    EXPECT_EQ(Utils::TruncateToInt(-2.9f), -2);
-    EXPECT_EQ(Utils::TruncateToInt(2147483520.0f), 2147483520);  // the largest float below 2^31
-    EXPECT_EQ(Utils::TruncateToInt(2147483648.0f), INT_MAX);
-    EXPECT_EQ(Utils::TruncateToInt(-2147483648.0f), INT_MIN);
-    EXPECT_EQ(Utils::TruncateToInt(std::numeric_limits<float>::infinity()), INT_MAX);
-    EXPECT_EQ(Utils::TruncateToInt(std::nanf("")), 0);
+    EXPECT_EQ(UtilsBase::TruncateToInt(2.9f), 2);
+    EXPECT_EQ(UtilsBase::TruncateToInt(-2.9f), -2);
+    EXPECT_EQ(UtilsBase::TruncateToInt(2147483520.0f), 2147483520);  // the largest float below 2^31
+    EXPECT_EQ(UtilsBase::TruncateToInt(2147483648.0f), INT_MAX);
+    EXPECT_EQ(UtilsBase::TruncateToInt(-2147483648.0f), INT_MIN);
+    EXPECT_EQ(UtilsBase::TruncateToInt(std::numeric_limits<float>::infinity()), INT_MAX);
+    EXPECT_EQ(UtilsBase::TruncateToInt(std::nanf("")), 0);
 }
 
 }  // namespace

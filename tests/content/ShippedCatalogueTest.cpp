@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ContentTestSupport.hpp"
-#include "common/Utils.hpp"
+#include "app/Utils.hpp"
 #include "data/ConfigChecker.hpp"
 
 namespace content_test {

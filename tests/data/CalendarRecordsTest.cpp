@@ -7,7 +7,7 @@
 
 #include "../common/CommonTestSupport.hpp"
 #include "common/Config.hpp"
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../common/CommonTestSupport.hpp"
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "../common/CommonTestSupport.hpp"
 #include "common/Config.hpp"
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
 #include "data/CostData.hpp"
 #include "data/IntMap.hpp"
 #include "data/ItemData.hpp"

@@ -8,7 +8,7 @@
 
 #include "../common/CommonTestSupport.hpp"
 #include "common/Config.hpp"
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
 #include "data/RecordServices.hpp"
 
 namespace {

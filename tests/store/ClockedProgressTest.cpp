@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "StoreTestSupport.hpp"
-#include "common/MarkedTimer.hpp"
+#include "store/MarkedTimer.hpp"
 
 using namespace store_test;
 using engine::DateTime;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "StoreTestSupport.hpp"
-#include "common/UtilsProgress.hpp"
+#include "store/UtilsProgress.hpp"
 
 using namespace store_test;
 using engine::DateTime;

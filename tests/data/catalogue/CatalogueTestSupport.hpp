@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "common/AppServices.hpp"
 #include "common/Config.hpp"
 #include "common/JsonValue.hpp"
-#include "common/RemoteConfigController.hpp"
 #include "data/Items.hpp"
 #include "data/ProgressView.hpp"
 #include "engine/core/GameObject.hpp"
@@ -156,13 +156,13 @@ protected:
         engine::Files::SetPersistentDataPath(dataFolder.path().string());
         engine::Files::SetStreamingAssetsPath(FixturePath("assets"));
         remote = std::make_shared<FakeRemoteConfig>();
-        RemoteConfigController::InstallService(remote);
+        AppServices::InstallRemoteConfig(remote);
     }
     void TearDown() override {
         items.reset();
         Items::tryGetTextureFromPath = nullptr;
         ProgressView::Install(nullptr);
-        RemoteConfigController::InstallService(nullptr);
+        AppServices::InstallRemoteConfig(nullptr);
         engine::Files::SetStreamingAssetsPath("");
         Config::ResetToDefaults();
     }
@@ -177,16 +177,18 @@ protected:
     }
     bool LoadFixture() { return Load(FixtureText()); }
 
+    // A fake progress source, installed until the test ends (the fixture keeps it alive).
     std::shared_ptr<FakeProgress> InstallProgress() {
-        auto progress = std::make_shared<FakeProgress>();
-        ProgressView::Install(progress);
-        return progress;
+        installedProgress = std::make_shared<FakeProgress>();
+        ProgressView::Install(installedProgress.get());
+        return installedProgress;
     }
 
     test_support::TempFolder dataFolder;  // first made, last removed
     engine::TestHost host;
     std::shared_ptr<FakeRemoteConfig> remote;
     std::unique_ptr<Items> items;
+    std::shared_ptr<FakeProgress> installedProgress;
     int callbackCount = 0;
 };
 

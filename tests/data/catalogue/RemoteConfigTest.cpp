@@ -3,13 +3,16 @@
 #include "CatalogueTestSupport.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Texture.hpp"
+#include "services/RemoteConfigController.hpp"
 
 namespace catalogue_test {
 namespace {
 
 using ::testing::ElementsAre;
 
-std::shared_ptr<engine::Texture> TextureHandle() { return engine::Texture::Create(1, 1); }
+std::shared_ptr<engine::Texture> TextureHandle() {
+    return engine::Texture::Create(1, 1);
+}
 
 // Records the addresses asked for; the test completes each request when it likes.
 struct FakeTextureLoader {

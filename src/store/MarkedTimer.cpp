@@ -1,4 +1,4 @@
-#include "common/MarkedTimer.hpp"
+#include "store/MarkedTimer.hpp"
 
 #include <charconv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "common/Utils.hpp"
+#include "common/UtilsBase.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "data/ConfigurationError.hpp"
+#include "common/ConfigurationError.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Text.hpp"
 
@@ -60,12 +60,12 @@ JsonValue GetObjectAt(const JsonValue& data, const std::string_view* keys, std::
 
 bool GetBoolAt(const JsonValue& data, const std::string_view* keys, std::size_t count, bool def) {
     const JsonValue* node = Follow(data, keys, count);
-    return node ? Utils::TruncateToInt(node->NumericValue()) == 1 : def;
+    return node ? UtilsBase::TruncateToInt(node->NumericValue()) == 1 : def;
 }
 
 int GetIntAt(const JsonValue& data, const std::string_view* keys, std::size_t count, int def) {
     const JsonValue* node = Follow(data, keys, count);
-    return node ? Utils::TruncateToInt(node->NumericValue()) : def;
+    return node ? UtilsBase::TruncateToInt(node->NumericValue()) : def;
 }
 
 float GetFloatAt(const JsonValue& data, const std::string_view* keys, std::size_t count, float def) {
@@ -127,56 +127,56 @@ long EscapeCode(std::string_view s, std::size_t i) {
 
 // ---- Path getters -----------------------------------------------------------------------------------------
 
-JsonValue Utils::GetObject(const JsonValue& data, Path path, const JsonValue& def) {
+JsonValue UtilsBase::GetObject(const JsonValue& data, Path path, const JsonValue& def) {
     return GetObjectAt(data, path.begin(), path.size(), def);
 }
 
-bool Utils::GetBool(const JsonValue& data, Path path, bool def) {
+bool UtilsBase::GetBool(const JsonValue& data, Path path, bool def) {
     return GetBoolAt(data, path.begin(), path.size(), def);
 }
 
-int Utils::GetInt(const JsonValue& data, Path path, int def) {
+int UtilsBase::GetInt(const JsonValue& data, Path path, int def) {
     return GetIntAt(data, path.begin(), path.size(), def);
 }
 
-float Utils::GetFloat(const JsonValue& data, Path path, float def) {
+float UtilsBase::GetFloat(const JsonValue& data, Path path, float def) {
     return GetFloatAt(data, path.begin(), path.size(), def);
 }
 
-std::optional<std::string> Utils::GetString(const JsonValue& data, Path path,
-                                            std::optional<std::string> def) {
+std::optional<std::string> UtilsBase::GetString(const JsonValue& data, Path path,
+                                                std::optional<std::string> def) {
     return GetStringAt(data, path.begin(), path.size(), std::move(def));
 }
 
-JsonValue Utils::GetObject(const JsonValue& data, const std::vector<std::string>& path,
-                           const JsonValue& def) {
+JsonValue UtilsBase::GetObject(const JsonValue& data, const std::vector<std::string>& path,
+                               const JsonValue& def) {
     return WithKeys(path,
                     [&](const std::string_view* k, std::size_t n) { return GetObjectAt(data, k, n, def); });
 }
 
-bool Utils::GetBool(const JsonValue& data, const std::vector<std::string>& path, bool def) {
+bool UtilsBase::GetBool(const JsonValue& data, const std::vector<std::string>& path, bool def) {
     return WithKeys(path,
                     [&](const std::string_view* k, std::size_t n) { return GetBoolAt(data, k, n, def); });
 }
 
-int Utils::GetInt(const JsonValue& data, const std::vector<std::string>& path, int def) {
+int UtilsBase::GetInt(const JsonValue& data, const std::vector<std::string>& path, int def) {
     return WithKeys(path,
                     [&](const std::string_view* k, std::size_t n) { return GetIntAt(data, k, n, def); });
 }
 
-float Utils::GetFloat(const JsonValue& data, const std::vector<std::string>& path, float def) {
+float UtilsBase::GetFloat(const JsonValue& data, const std::vector<std::string>& path, float def) {
     return WithKeys(path,
                     [&](const std::string_view* k, std::size_t n) { return GetFloatAt(data, k, n, def); });
 }
 
-std::optional<std::string> Utils::GetString(const JsonValue& data, const std::vector<std::string>& path,
-                                            std::optional<std::string> def) {
+std::optional<std::string> UtilsBase::GetString(const JsonValue& data, const std::vector<std::string>& path,
+                                                std::optional<std::string> def) {
     return WithKeys(path, [&](const std::string_view* k, std::size_t n) {
         return GetStringAt(data, k, n, std::move(def));
     });
 }
 
-int Utils::TruncateToInt(float value) {
+int UtilsBase::TruncateToInt(float value) {
     if (std::isnan(value)) return 0;
     // 2^31 is exact in float; every float below it in magnitude truncates into the int range.
     if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
@@ -186,7 +186,7 @@ int Utils::TruncateToInt(float value) {
 
 // ---- Text parsing -----------------------------------------------------------------------------------------
 
-std::optional<int> Utils::TryParseStringToInt(std::string_view str) {
+std::optional<int> UtilsBase::TryParseStringToInt(std::string_view str) {
     std::string_view s = TrimWhite(str);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -206,7 +206,7 @@ std::optional<int> Utils::TryParseStringToInt(std::string_view str) {
     return static_cast<int>(value);
 }
 
-std::optional<float> Utils::TryParseStringToFloat(std::string_view str) {
+std::optional<float> UtilsBase::TryParseStringToFloat(std::string_view str) {
     const std::string_view s = TrimWhite(str);
     std::string number;  // the same number without group separators, in from_chars form
     std::size_t i = 0;
@@ -270,7 +270,7 @@ std::optional<float> Utils::TryParseStringToFloat(std::string_view str) {
     return std::nullopt;
 }
 
-int Utils::ParseStringToInt(std::string_view str) {
+int UtilsBase::ParseStringToInt(std::string_view str) {
     if (const auto value = TryParseStringToInt(str)) return *value;
     engine::Debug::LogError(std::string("ParseStringToInt: ")
                                 .append(Quoted(str))
@@ -278,7 +278,7 @@ int Utils::ParseStringToInt(std::string_view str) {
     return 0;
 }
 
-float Utils::ParseStringToFloat(std::string_view str) {
+float UtilsBase::ParseStringToFloat(std::string_view str) {
     if (const auto value = TryParseStringToFloat(str)) return *value;
     engine::Debug::LogError(std::string("ParseStringToFloat: ")
                                 .append(Quoted(str))
@@ -286,7 +286,7 @@ float Utils::ParseStringToFloat(std::string_view str) {
     return 0.0f;
 }
 
-std::string Utils::DecodeEncodedNonAsciiCharacters(std::string_view value) {
+std::string UtilsBase::DecodeEncodedNonAsciiCharacters(std::string_view value) {
     std::string out;
     out.reserve(value.size());
     std::size_t i = 0;

@@ -2,13 +2,13 @@
 // The shared helpers that read the catalogue and the player's progress: level-scaled stats, the lock
 // rules of units and bosses, quest goals and claims, and a date comparison.
 //
-// They are static members of UtilsProgress, which the Utils class is meant to take in as a base, so
-// that every caller writes Utils::IsItemLocked and the like. Main thread only; they read Items::instance
-// and LocalStore::instance at the moment of the call and keep no state.
+// They are static members of UtilsProgress, which the Utils facade (app/Utils.hpp) takes in as a base,
+// so that the layers above write Utils::IsItemLocked and the like. Main thread only; they read
+// Items::instance and LocalStore::instance at the moment of the call and keep no state.
 
 #include <memory>
 
-#include "data/DataTypes.hpp"
+#include "common/DataTypes.hpp"
 #include "engine/time/WallClock.hpp"
 
 namespace Data {

@@ -1,10 +1,9 @@
-#include "common/UtilsUi.hpp"
+#include "ui/UtilsUi.hpp"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/AppServices.hpp"
-#include "common/LocalizationLabel.hpp"
+#include "common/AppServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
@@ -13,6 +12,7 @@
 #include "engine/services/UrlOpener.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/graphics/Text.hpp"
+#include "ui/LocalizationLabel.hpp"
 
 std::string UtilsUi::senderMail = "support@lanewar.example";
 

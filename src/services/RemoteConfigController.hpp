@@ -4,7 +4,7 @@
 // Remote configuration never carries game balance: the catalogue (Items) fetches it once, when it is
 // created, and keeps the cross-promotion values and two switches it supplies (Items::_ConfigFetchCompleted).
 // This component answers the tuning questions of the advertising, enemy-command and rating code with fixed
-// values, and holds the remote-configuration service the game uses.
+// values. The service itself is one of the shared platform services (AppServices::RemoteConfig).
 //
 // One per process, on an object that survives scene loads: the battle asks GetMissionDifficulty long
 // after the loading scene is gone. `instance` is set when the component is created (Awake) and tests
@@ -18,7 +18,6 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/services/RemoteConfig.hpp"
 
 class RemoteConfigController : public engine::Component {
 public:
@@ -49,14 +48,4 @@ public:
 
     // Mission number to difficulty factor; created by Init, filled by nothing.
     std::optional<std::map<int, float>> _missionDifficultyMap;
-
-    // ---- The service ---------------------------------------------------------------------------------
-
-    // The remote-configuration service in use. Until one is installed: the desktop stand-in over
-    // "remote_config.json" in the persistent data folder (a missing file serves every default). The
-    // service in use is polled once a frame by an engine input hook, registered when the service is
-    // first used or installed (Engine::ResetAll forgets it; installing a service registers it again).
-    static std::shared_ptr<engine::IRemoteConfig> Service();
-    // Replaces the service (tests install their own); null goes back to the stand-in.
-    static void InstallService(std::shared_ptr<engine::IRemoteConfig> service);
 };

@@ -1,9 +1,9 @@
-#include "common/LocalizationLabel.hpp"
+#include "ui/LocalizationLabel.hpp"
 
 #include "common/Config.hpp"
-#include "common/LocalizationController.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/graphics/Text.hpp"
+#include "ui/LocalizationController.hpp"
 
 const std::string& LocalizationLabel::text() const {
     static const std::string kEmpty;

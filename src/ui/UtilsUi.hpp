@@ -3,8 +3,8 @@
 // objects and clearing them, a real-time wait, setting a label's text, a blur, the support mail link and
 // network reachability.
 //
-// They are static members of UtilsUi, which the Utils class is meant to take in as a base (as it takes
-// UtilsProgress), so that every caller writes Utils::ChangeText and the like. Main thread only.
+// They are static members of UtilsUi, which the Utils facade (app/Utils.hpp) takes in as a base (as it
+// takes UtilsProgress), so that every caller writes Utils::ChangeText and the like. Main thread only.
 
 #include <memory>
 #include <string>

@@ -2,9 +2,7 @@
 // and the sound mixer's start-up.
 #include <string>
 
-#include "AppTestSupport.hpp"
-#include "common/Extensions.hpp"
-#include "common/UtilsUi.hpp"
+#include "app/AppTestSupport.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/render/Texture.hpp"
@@ -14,7 +12,9 @@
 #include "engine/ui/graphics/UIImage.hpp"
 #include "engine/ui/widgets/ScrollRect.hpp"
 #include "services/SoundController.hpp"
+#include "ui/Extensions.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
+#include "ui/UtilsUi.hpp"
 
 namespace app_test {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// Static helpers shared by every part of the game. This file holds the JSON path getters and the text
-// parsing helpers; other helpers of the same class sit in their own sections below.
+// The floor of the shared helpers: the JSON path getters and the text parsing helpers, which every layer
+// of the game may use (the record readers use nothing else). The layers above reach them, with the
+// progress and interface helpers, through the Utils facade (app/Utils.hpp).
 
 #include <initializer_list>
 #include <optional>
@@ -9,12 +10,8 @@
 #include <vector>
 
 #include "common/JsonValue.hpp"
-#include "common/UtilsProgress.hpp"
-#include "common/UtilsUi.hpp"
 
-// Shared helpers: the JSON getters and text helpers here, the progress helpers of UtilsProgress and the
-// helpers that touch scene objects and the platform of UtilsUi, all reached as Utils::Name.
-class Utils : public UtilsProgress, public UtilsUi {
+class UtilsBase {
 public:
     // ---- JSON path getters ------------------------------------------------------------------------------
     // Each getter follows `path`, a list of keys through nested objects, from `data`, and converts the node

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "AppTestSupport.hpp"
+#include "app/AppTestSupport.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace app_test {

@@ -1,4 +1,4 @@
-#include "common/UtilsProgress.hpp"
+#include "store/UtilsProgress.hpp"
 
 #include <algorithm>
 #include <map>

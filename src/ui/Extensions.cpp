@@ -1,4 +1,4 @@
-#include "common/Extensions.hpp"
+#include "ui/Extensions.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/core/RectTransform.hpp"

@@ -1,14 +1,14 @@
 // The translation table, the choice of language and the labels that follow it.
 #include <string>
 
-#include "AppTestSupport.hpp"
-#include "common/LocalizationController.hpp"
-#include "common/LocalizationLabel.hpp"
-#include "common/UtilsUi.hpp"
+#include "app/AppTestSupport.hpp"
 #include "engine/ui/core/RectTransform.hpp"
 #include "engine/ui/graphics/FontAsset.hpp"
 #include "engine/ui/graphics/Text.hpp"
+#include "ui/LocalizationController.hpp"
+#include "ui/LocalizationLabel.hpp"
 #include "ui/UIBehaviour.hpp"
+#include "ui/UtilsUi.hpp"
 
 namespace app_test {
 namespace {

@@ -1,9 +1,9 @@
-#include "common/IO.hpp"
+#include "services/IO.hpp"
 
 #include <openssl/evp.h>
 
-#include "app/AppServices.hpp"
 #include "app/Main.hpp"
+#include "common/AppServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"

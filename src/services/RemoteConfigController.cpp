@@ -1,33 +1,12 @@
-#include "common/RemoteConfigController.hpp"
+#include "services/RemoteConfigController.hpp"
 
 #include <array>
 
 #include "common/Config.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/services/DesktopRemoteConfig.hpp"
-#include "engine/storage/Files.hpp"
 
 engine::Ref<RemoteConfigController> RemoteConfigController::instance;
 
 namespace {
-
-struct ServiceSlot {
-    std::shared_ptr<engine::IRemoteConfig> service;
-    engine::Engine::HookId pollHook = 0;
-};
-
-ServiceSlot& Slot() {
-    static ServiceSlot slot;
-    return slot;
-}
-
-void RegisterPollHook() {
-    ServiceSlot& slot = Slot();
-    if (slot.pollHook != 0) engine::Engine::RemoveHook(slot.pollHook);
-    slot.pollHook = engine::Engine::AddHook(engine::FramePhase::Input, [] {
-        if (Slot().service) Slot().service->Poll();
-    });
-}
 
 // Coin prices of unit levels 1 to 19 in the remote defaults.
 constexpr std::array<int, 19> kUnitLevelUpgradeCosts = {
@@ -78,25 +57,4 @@ std::string RemoteConfigController::GetKey(std::string_view key) {
 int RemoteConfigController::GetUnitLevelUpgradeCost(int level) {
     if (level < 1 || level > static_cast<int>(kUnitLevelUpgradeCosts.size())) return 0;
     return kUnitLevelUpgradeCosts[static_cast<std::size_t>(level - 1)];
-}
-
-std::shared_ptr<engine::IRemoteConfig> RemoteConfigController::Service() {
-    ServiceSlot& slot = Slot();
-    if (!slot.service) {
-        const std::string file =
-            engine::Files::Combine(engine::Files::PersistentDataPath(), "remote_config.json");
-        slot.service = std::make_shared<engine::DesktopRemoteConfig>(file);
-        RegisterPollHook();
-    }
-    return slot.service;
-}
-
-void RemoteConfigController::InstallService(std::shared_ptr<engine::IRemoteConfig> service) {
-    Slot().service = std::move(service);
-    if (Slot().service) {
-        RegisterPollHook();
-    } else if (Slot().pollHook != 0) {
-        engine::Engine::RemoveHook(Slot().pollHook);
-        Slot().pollHook = 0;
-    }
 }

@@ -25,10 +25,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/LocalizationData.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "ui/LocalizationData.hpp"
 
 namespace engine {
 class FontAsset;

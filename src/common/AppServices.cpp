@@ -1,8 +1,12 @@
-#include "app/AppServices.hpp"
+#include "common/AppServices.hpp"
+
+#include <string>
 
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "engine/services/DesktopDeviceInfo.hpp"
+#include "engine/services/DesktopRemoteConfig.hpp"
 #include "engine/services/DesktopUrlOpener.hpp"
 #include "engine/services/JsonLinesAnalytics.hpp"
 #include "engine/services/SdlMessageBox.hpp"
@@ -17,11 +21,20 @@ struct Slots {
     std::unique_ptr<engine::IMessageBox> messageBox;
     std::unique_ptr<engine::AudioDevice> audio;
     std::unique_ptr<engine::IAnalytics> analytics;
+    std::shared_ptr<engine::IRemoteConfig> remoteConfig;
+    engine::Engine::HookId remoteConfigPoll = 0;
 };
 
 Slots& S() {
     static Slots slots;
     return slots;
+}
+
+void RegisterRemoteConfigPoll() {
+    if (S().remoteConfigPoll != 0) engine::Engine::RemoveHook(S().remoteConfigPoll);
+    S().remoteConfigPoll = engine::Engine::AddHook(engine::FramePhase::Input, [] {
+        if (S().remoteConfig) S().remoteConfig->Poll();
+    });
 }
 
 }  // namespace
@@ -62,6 +75,16 @@ engine::IAnalytics& AppServices::Analytics() {
     return *S().analytics;
 }
 
+std::shared_ptr<engine::IRemoteConfig> AppServices::RemoteConfig() {
+    if (!S().remoteConfig) {
+        const std::string file =
+            engine::Files::Combine(engine::Files::PersistentDataPath(), "remote_config.json");
+        S().remoteConfig = std::make_shared<engine::DesktopRemoteConfig>(file);
+        RegisterRemoteConfigPoll();
+    }
+    return S().remoteConfig;
+}
+
 void AppServices::InstallHttp(std::unique_ptr<engine::HttpClient> client) {
     S().http = std::move(client);
 }
@@ -81,6 +104,16 @@ void AppServices::InstallAnalytics(std::unique_ptr<engine::IAnalytics> analytics
     S().analytics = std::move(analytics);
 }
 
+void AppServices::InstallRemoteConfig(std::shared_ptr<engine::IRemoteConfig> service) {
+    S().remoteConfig = std::move(service);
+    if (S().remoteConfig) {
+        RegisterRemoteConfigPoll();
+    } else if (S().remoteConfigPoll != 0) {
+        engine::Engine::RemoveHook(S().remoteConfigPoll);
+        S().remoteConfigPoll = 0;
+    }
+}
+
 void AppServices::Poll() {
     if (S().http) S().http->Poll();
     if (S().messageBox) S().messageBox->Poll();
@@ -93,4 +126,5 @@ void AppServices::Reset() {
     S().deviceInfo.reset();
     S().audio.reset();
     S().analytics.reset();
+    InstallRemoteConfig(nullptr);
 }

@@ -1,11 +1,11 @@
-#include "common/LocalizationController.hpp"
+#include "ui/LocalizationController.hpp"
 
 #include <utility>
 
-#include "app/AppServices.hpp"
+#include "app/Utils.hpp"
+#include "common/AppServices.hpp"
 #include "common/Config.hpp"
 #include "common/JsonValue.hpp"
-#include "common/Utils.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/services/DeviceInfo.hpp"
 #include "engine/storage/Files.hpp"
