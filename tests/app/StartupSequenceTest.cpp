@@ -6,6 +6,7 @@
 #include "AppTestSupport.hpp"
 #include "app/Scenes.hpp"
 #include "battle/SceneController.hpp"
+#include "data/ProgressView.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/graphics/Text.hpp"
@@ -313,6 +314,23 @@ TEST_F(StartupSequenceTest, ACatalogueThatCannotBeBuiltStopsTheBarAtTheFirstValu
     EXPECT_EQ(BarValues(), std::vector<float>{0.1f});
     EXPECT_EQ(ActiveSceneName(), Scenes::kLoadingScene);
     EXPECT_TRUE(log.Contains("no game-data configuration"));
+}
+
+TEST_F(StartupSequenceTest, StopEndsTheProcessStateStoreFirst) {
+    engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
+    ASSERT_TRUE(RunStartUp());
+    LocalStore::instance->SelectTruck(261);
+    ASSERT_EQ(ProgressView::Current().GetSelectedTruck(), 261);  // the store answers the catalogue
+    engine::Engine::Reset();  // what the host's loop does before it returns
+
+    GameEntry::Stop();
+    EXPECT_EQ(LocalStore::instance, nullptr);
+    EXPECT_EQ(Items::instance, nullptr);
+    EXPECT_FALSE(Main::created);
+    // The store took its view back: the catalogue's layer answers for a fresh player again.
+    EXPECT_EQ(ProgressView::Current().GetSelectedTruck(), 259);
+    GameEntry::Stop();  // again: nothing left to end
+    EXPECT_EQ(LocalStore::instance, nullptr);
 }
 
 TEST_F(StartupSequenceTest, TheComponentsAboveTheStoreHearItAfterStartUp) {
