@@ -11,7 +11,8 @@
 // Life: the start-up sequence creates the one LocalStore right after the catalogue (Items), which makes
 // it `instance`; the constructor reads nothing. LoadUserData then fills the cached fields and the
 // first-start values. From its construction on, the catalogue reads the player's progress through this
-// object (it installs itself as the catalogue's ProgressView and as the records' booster-level source).
+// object (it installs a view of itself, which it owns, as the catalogue's ProgressView, and itself as the
+// records' booster-level source); its destructor takes both back.
 //
 // Saving: a "saving" write calls OnChangedUserData after its store write unless isLoadingUser is set,
 // which raises OnChangedUserDataEvent (the saved-game synchronisation restarts its save routine on it).
