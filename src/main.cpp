@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/AppServices.hpp"
 #include "app/GameEntry.hpp"
 #include "battle/SceneController.hpp"
+#include "common/AppServices.hpp"
 #include "data/ConfigChecker.hpp"
 #include "engine/armature/demo/ArmatureDemo.hpp"
 #include "engine/core/Log.hpp"
