@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Tests of the art generator's own parts: the PNG files it writes read back to the same pixels,
+drawing is repeatable, the sheet descriptions match their layout, armature pivots put each piece back
+where it was drawn, and the check reports missing, changed and stray files.
+
+    python3 tools/art/test_art.py
+"""
+
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+
+import generate  # noqa: E402
+from artgen import armatures, description, output, png, sheets  # noqa: E402
+from artgen.raster import Canvas  # noqa: E402
+
+
+class PngTest(unittest.TestCase):
+    def roundtrip(self, w, h, pixels):
+        data = png.encode(w, h, pixels)
+        rw, rh, back = png.read(data)
+        self.assertEqual((rw, rh), (w, h))
+        return data, back
+
+    def test_palette_pictures_read_back_at_every_bit_depth(self):
+        # 2, 4, 16 and 256 colours give depths 1, 2, 4 and 8; odd widths end rows mid-byte.
+        for colours, width in ((2, 13), (4, 7), (16, 5), (256, 16)):
+            with self.subTest(colours=colours):
+                table = [(i, 255 - i, (i * 7) % 256, 255) for i in range(colours)]
+                pixels = [table[(x * 3 + y) % colours] for y in range(9) for x in range(width)]
+                data, back = self.roundtrip(width, 9, pixels)
+                self.assertEqual(back, pixels)
+                self.assertEqual(data[25], 3, "colour type: palette")
+                self.assertEqual(data[24], {2: 1, 4: 2, 16: 4, 256: 8}[colours], "bit depth")
+
+    def test_translucent_colours_keep_their_alpha_and_hidden_colour_is_dropped(self):
+        pixels = [(10, 20, 30, 0), (99, 99, 99, 0), (200, 10, 10, 128), (1, 2, 3, 255)]
+        _, back = self.roundtrip(2, 2, pixels)
+        self.assertEqual(back, [(0, 0, 0, 0), (0, 0, 0, 0), (200, 10, 10, 128), (1, 2, 3, 255)])
+
+    def test_more_than_256_colours_are_written_as_rgba(self):
+        pixels = [(i % 256, i // 256, 7, 255) for i in range(300)]
+        data, back = self.roundtrip(20, 15, pixels)
+        self.assertEqual(data[25], 6, "colour type: RGBA")
+        self.assertEqual(back, pixels)
+
+    def test_a_damaged_file_is_refused(self):
+        data = bytearray(png.encode(2, 1, [(1, 1, 1, 255), (2, 2, 2, 255)]))
+        data[-20] ^= 0xFF
+        with self.assertRaises(ValueError):
+            png.read(bytes(data))
+
+
+class DrawingTest(unittest.TestCase):
+    def test_a_unit_is_drawn_the_same_way_twice(self):
+        for index in (0, len(output.unit_entries()) - 1):
+            a, b = output._unit_job(index), output._unit_job(index)
+            for side in ("player", "enemy"):
+                for state in a[0][side]:
+                    self.assertEqual([f.png() for f in a[0][side][state]], [f.png() for f in b[0][side][state]])
+
+    def test_sheet_descriptions_match_their_layout(self):
+        states = {"Die": [Canvas(32, 32)] * 6, "Idle": [Canvas(32, 32)] * 4, "Run": [Canvas(32, 32)] * 8}
+        tags, rects, size = sheets.layout(states, 32, 32)
+        self.assertEqual([t["name"] for t in tags], ["Idle", "Run", "Die"], "Idle first, then the state order")
+        self.assertEqual(size, (8 * 32, 3 * 32))
+        covered = [i for t in tags for i in range(t["from"], t["to"] + 1)]
+        self.assertEqual(covered, list(range(len(rects))), "the ranges cover every frame once, in order")
+        doc = sheets.description(tags, rects, size, {"image": "x.png", "fps": 10})
+        self.assertEqual(json.loads(sheets.text(doc)), doc, "the text is the description")
+        with self.assertRaises(ValueError):
+            sheets.paint({"Idle": [Canvas(30, 32)]}, rects[:1], size)
+
+    def test_armature_pivots_put_each_piece_back_where_it_was_drawn(self):
+        b = armatures.Builder("Armature_Test", (20, 40))
+        b.bone("arm", "root", (30, 10))
+        piece = Canvas(64, 64)
+        piece.rect(26, 8, 10, 4, (9, 9, 9, 255))  # drawn at x 26..35, y 8..11
+        b.piece("arm", piece, "arm")
+        b.slot("arm", "arm", "arm")
+        b.anim("Idle", 1.0)
+        files = b.files()
+        atlas = json.loads(files["assets/armatures/Armature_Test/atlas.json"])
+        skeleton = json.loads(files["assets/armatures/Armature_Test/Armature_Test.json"])
+        region = atlas["regions"][0]
+        arm = next(x for x in skeleton["bones"] if x["name"] == "arm")
+        ppu = description.PIXELS_PER_UNIT
+        # The region's pivot sits on the bone, so its left edge is pivotX * width left of the bone.
+        left = 20 + arm["x"] * ppu - region["pivotX"] * region["width"]
+        bottom = 40 - arm["y"] * ppu + region["pivotY"] * region["height"]  # frame rows grow downward
+        self.assertAlmostEqual(left, 26)
+        self.assertAlmostEqual(bottom, 12)
+        self.assertEqual((region["width"], region["height"]), (10, 4))
+
+
+class CheckTest(unittest.TestCase):
+    def test_missing_changed_and_stray_files_are_reported(self):
+        files = {"assets/sprites/ui/a.png": b"one", "assets/sprites/ui/b.png": b"two"}
+        with tempfile.TemporaryDirectory() as root:
+            generate.write(root, files)
+            self.assertEqual(generate.differences(root, files), [])
+            with open(os.path.join(root, "assets/sprites/ui/a.png"), "wb") as f:
+                f.write(b"changed")
+            os.remove(os.path.join(root, "assets/sprites/ui/b.png"))
+            with open(os.path.join(root, "assets/sprites/ui/c.png"), "wb") as f:
+                f.write(b"stray")
+            self.assertEqual(generate.differences(root, files), [
+                "assets/sprites/ui/a.png differs from what the generator draws",
+                "assets/sprites/ui/b.png is missing",
+                "assets/sprites/ui/c.png is not made by the generator"])
+            generate.write(root, files)
+            self.assertEqual(generate.differences(root, files), [], "writing again mends all three")
+
+    def test_folders_of_others_are_left_alone(self):
+        with tempfile.TemporaryDirectory() as root:
+            sample = os.path.join(root, "assets/armatures/sample/sample.json")
+            os.makedirs(os.path.dirname(sample))
+            with open(sample, "w") as f:
+                f.write("{}")
+            generate.write(root, {"assets/armatures/Armature_X/atlas.png": b"x"})
+            self.assertTrue(os.path.exists(sample))
+
+
+if __name__ == "__main__":
+    unittest.main()
