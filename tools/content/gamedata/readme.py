@@ -120,8 +120,8 @@ of an item's assets) or by a lower-case snake name. Templates and effects are lo
 
 | Asset | Name | Example |
 |---|---|---|
-| armature renderer template of a battlefield item (`R.apn`) | `Armature_<Key>` | `Armature_Rifleman` |
-| pixel sprite-sheet renderer template (`R.ppsn`) | `Pixel_<Key>` | `Pixel_Grenade` |
+| armature renderer template of a battlefield item (`R.apn`) | `Armature_<Key>` | `Armature_GasCloud` |
+| pixel sprite-sheet renderer template (`R.ppsn`) | `Pixel_<Key>` | `Pixel_Rifleman` |
 | sprite-group renderer template (`R.psn`, none used yet) | `Sprites_<Key>` | `Sprites_Rifleman` |
 | list thumbnail (`R.th`) | `thumb_<key_snake>` | `thumb_machine_gunner` |
 | profile avatar picture (`R.avtr`) | `avatar_<key_snake>` | `avatar_sniper` |
@@ -137,8 +137,10 @@ of an item's assets) or by a lower-case snake name. Templates and effects are lo
 | shop tile template (`SHOP` `pn`) | `ShopItem` (default), `ShopItemDeal`, `ShopItemCrate`, `ShopItemWide` | |
 | cross-promotion pictures (`OTHER_GAMES` `th`) | `promo_<game_snake>_<n>` | `promo_sky_aces_1` |
 
-The armature of a unit serves both sides: its sprite changers show entry 0 for the player and entry 1
-(enemy uniform, grey paint) for the enemy. The gas cloud (`Armature_GasCloud`) is a gas renderer with
+The common units draw from pixel sheets, the large and special pieces from armatures. A unit's pixel
+sheet serves both sides: one description, a picture for the player and one in the enemy's uniform
+(`enemyImage`). An armature's sprite changers show entry 0 for the player and entry 1 (enemy uniform,
+grey paint) for the enemy. The gas cloud (`Armature_GasCloud`) is a gas renderer with
 two emitters; the machine-gun nest (`Armature_MachineGunNest`) places its gunner (item 74) beside
 itself; the field gun (`Armature_FieldGun`) is an artillery piece whose operator is item 74; the
 aircraft (`Armature_Aircraft`) has a `GunPoint`; the courage bonus (`Armature_CourageBonus`) carries the
@@ -151,9 +153,53 @@ Names the code itself fixes (not in the records), for the art and sound work: so
 `DeadStateParticleSystem`; widgets `RaisingTextPrefab`, `HealthBarPrefab`; backdrop items `RainItem`,
 `LeafItem`, `MistItem`, `BirdItem`, `SmokeItem`; sprites `courage_points_icon`, `xp_icon`, `coin_icon`,
 `fuel_icon`, `cash_icon`, `quest_streak_token_icon`, `booster_production_icon`, `booster_shield_icon`,
-`booster_attack_icon`, `booster_reinforcement_icon`, `item_thumb_bomber`, `crate_open`, `swipe_thumb`,
-`drag_n_drop_thumb`, `courage_resource_thumb`, `rage_points_resource_thumb`, `notif_icon_small`,
-`notif_icon_large`.
+`booster_attack_icon`, `booster_reinforcement_icon`, `item_thumb_bomber`, `crate_military_icon`,
+`crate_legendary_icon`, `crate_booster_icon`, `crate_open`, `swipe_thumb`, `drag_n_drop_thumb`,
+`courage_resource_thumb`, `rage_points_resource_thumb`, `notif_icon_small`, `notif_icon_large`; stage
+pieces `Trench`, `Roadblock`, `BossPosition`.
+
+## Art
+
+The pictures are drawn by our own generator (`python3 tools/art/generate.py`; `--check` draws everything
+again in memory and compares it with the committed files; `--contact DIR` also writes a contact sheet of
+every unit in every state and every picture, and a preview of each backdrop with units on it) from the
+description in `tools/art/artgen/description.py`, and committed:
+
+| Files | What they hold |
+|---|---|
+| `sprites/units/Pixel_<Key>.json`, `Pixel_<Key>.png`, `Pixel_<Key>_enemy.png` | a unit's pixel sheet: its description and the pictures of both sides, in one layout; both face right (the renderer mirrors the enemy) |
+| `sprites/effects/<Name>.json`, `.png` | one-shot effects and trails, one range `Play` |
+| `sprites/projectiles/Projectile_<Key>.json`, `.png` | projectiles, facing right |
+| `sprites/weather/<Item>.json`, `.png` | `RainItem`, `SnowItem`, `LeafItem` (128x128 tiles that repeat), `MistItem` (a band that repeats), `BirdItem`, `SmokeItem` |
+| `sprites/stage/<Name>.png` | `Trench` (crosses the lane: 168 pixels from its back to its front), `Roadblock`, `BossPosition`, and props `Crater`, `BarbedWire`, `Hedgehog`, `Crate`, `Barrel`, `Signpost`, `DeadTree`, `Rubble`, `Sandbags` |
+| `sprites/ui/<name>.png` | every interface picture, by the name it is looked up by: icons 64x64, thumbnails, avatars and shop tiles 128x128, location pictures 256x144, cross-promotion pictures 256x128 |
+| `backdrops/BG_<n>/backdrop.json` and its pictures | the parallax layers, back to front, and `sky_cloudy.png` for the back layer in cloudy weather |
+| `armatures/Armature_<Key>/` | the armatures of the large and special pieces (format: `src/engine/armature/FORMAT.md`) |
+
+Scale: 100 art pixels make one world unit (the battle camera shows 640 art pixels across: 3 screen
+pixels per art pixel at 1920x1080, 2 at 1280x720); every picture is drawn with point filtering. Frame
+sizes: infantry 32x32; machine gunners, the nest gunner and the mortar crews 48x32; vehicles and trucks
+96x48; structures up to 128x96; bosses up to 192x96; the small battle items 16x16.
+
+A sheet description is `frames` (an array in frame order, each `{{"frame": {{x, y, w, h}}}}`, y from the
+top, every frame of one size) and `meta`: `size` (the picture's size) and `frameTags` (inclusive
+ranges, `Idle` first), and the template values `image`, `enemyImage`, `fps`, `pixelsPerUnit`, `pivot`
+(the frame point that stands on the item's position: the feet), `gunPoint` (the muzzle in the firing
+frame), `loopDeathAnimation`, and for effects `blend` (`additive` for flashes and fire, else `alpha`) and
+`loop`. Units have `Idle`, `Run` (walkers), `Attack` (pieces that fire; it ends on the aimed frame it
+holds, the flash is in an earlier frame), `Shake` (trucks), `Die`, and `DieBack` for soldiers (machines
+have none: the renderer plays `Die`).
+
+Armatures play `Entry`, `Idle`, `Run`, `Shake`, `Attack` and `Destroy` (figures `FallBack` and
+`FallFront`). Bones without slots mark the template's points: `GunPoint`, `DeadPoint` (the death
+effect), `GunnerPosition` (nest and field gun: where item 74 stands), `ParticleLeft` and `ParticleRight`
+(gas cloud). A region named `<name>_enemy` is the enemy's picture of region `<name>`. A truck's `skin`
+slot is drawn in light greys, so the paint colour tints it.
+
+A backdrop's `backdrop.json` lists its layers with `image`, `width`, `height`, `relativeVelocity`,
+`bottom` (the world y of the layer's lower edge, from the lane's ground level; units stand between
+-0.6 and 0.6 and the unzoomed camera shows -0.9 to 2.7), `opaque` and `tiles` (the strip repeats
+sideways without a seam).
 
 ## Stages
 
