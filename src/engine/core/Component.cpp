@@ -12,10 +12,16 @@ Component::~Component() {
     if (invokeCount > 0) Invoker::Cancel(*this, {});
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -23,11 +29,11 @@ void Component::SetEnabled(bool enabled) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;
-        OnEnable();
+        Engine::CallHook(*this, "OnEnable", &Component::OnEnable);
         if (!started_) Engine::QueueStart(*this);
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
-        OnDisable();
+        Engine::CallHook(*this, "OnDisable", &Component::OnDisable);
     }
 }
 
@@ -73,13 +79,17 @@ bool Component::CallAction(std::string_view name) {
     return true;
 }
 
-void Component::Invoke(std::string_view name, float delay) { Invoker::Add(*this, name, delay, 0); }
+void Component::Invoke(std::string_view name, float delay) {
+    Invoker::Add(*this, name, delay, 0);
+}
 void Component::InvokeRepeating(std::string_view name, float delay, float repeatRate) {
     Invoker::Add(*this, name, delay, repeatRate);
 }
 void Component::CancelInvoke(std::string_view name) {
     if (invokeCount > 0) Invoker::Cancel(*this, name);
 }
-bool Component::IsInvoking(std::string_view name) const { return invokeCount > 0 && Invoker::IsInvoking(*this, name); }
+bool Component::IsInvoking(std::string_view name) const {
+    return invokeCount > 0 && Invoker::IsInvoking(*this, name);
+}
 
 }  // namespace engine

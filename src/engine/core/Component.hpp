@@ -96,7 +96,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered and no OnDisable since
     bool started_ = false;
     bool startQueued_ = false;
-    bool destroyed_ = false;      // OnDestroy delivered
+    bool destroyed_ = false;  // OnDestroy delivered
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> actions_;
 };
 

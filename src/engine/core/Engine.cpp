@@ -1,11 +1,12 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
-#include <exception>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Templates.hpp"
@@ -30,6 +31,10 @@ struct EngineState {
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
+    // What the update passes visit, rebuilt at the start of a pass once the tree changed since.
+    std::vector<Ref<Component>> passList;
+    std::uint64_t treeVersion = 1;
+    std::uint64_t passListVersion = 0;
     bool inFrame = false;
 };
 
@@ -38,18 +43,38 @@ EngineState& E() {
     return state;
 }
 
-// Runs a hook of a component; an exception is logged with the component's type and object name.
+// Runs a hook of a component; what it throws is logged with the hook, the component's type and its
+// object's name, and ends that hook only.
 template <class F>
 void Guarded(Component& c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string(hook) + " of " + typeid(c).name() + " on '" + c.gameObject().name() +
-                            "' threw: " + e.what());
-    } catch (...) {
-        Debug::LogException(std::string(hook) + " on '" + c.gameObject().name() + "' threw");
-    }
+    RunGuarded(
+        [&] {
+            return std::string(hook) + " of " + TypeName(typeid(c)) + " on '" + c.gameObject().name() + "'";
+        },
+        std::forward<F>(f));
 }
+
+const char* PhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Input:
+            return "Input";
+        case FramePhase::UI:
+            return "UI";
+        case FramePhase::Render:
+            return "Render";
+        case FramePhase::PostRender:
+            return "PostRender";
+    }
+    return "?";
+}
+
+// Clears the "in frame" flag however the frame ends.
+struct FrameScope {
+    FrameScope() { E().inFrame = true; }
+    ~FrameScope() { E().inFrame = false; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+};
 
 void RunHooks(FramePhase phase) {
     // Copy the ids first: a hook may add or remove hooks.
@@ -60,93 +85,105 @@ void RunHooks(FramePhase phase) {
         auto it = std::find_if(E().hooks.begin(), E().hooks.end(), [&](const Hook& h) { return h.id == id; });
         if (it == E().hooks.end()) continue;
         auto fn = it->fn;
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("frame hook threw: ") + e.what());
-        }
+        RunGuarded([&] { return std::string(PhaseName(phase)) + " frame hook #" + std::to_string(id); }, fn);
     }
 }
 
 }  // namespace
 
 struct Engine::Internal {
-static void StartPass() {
-    while (!E().startQueue.empty()) {
-        std::vector<Ref<Component>> queue;
-        queue.swap(E().startQueue);
-        for (auto& ref : queue) {
-            Component* c = ref.get();
-            if (c == nullptr) continue;
-            c->startQueued_ = false;
-            if (c->started_ || !c->isActiveAndEnabled()) continue;
-            c->started_ = true;
-            Guarded(*c, "Start", [&] { c->Start(); });
+    static void StartPass() {
+        while (!E().startQueue.empty()) {
+            std::vector<Ref<Component>> queue;
+            queue.swap(E().startQueue);
+            for (auto& ref : queue) {
+                Component* c = ref.get();
+                if (c == nullptr) continue;
+                c->startQueued_ = false;
+                if (c->started_ || !c->isActiveAndEnabled()) continue;
+                c->started_ = true;
+                Engine::TreeChanged();
+                Guarded(*c, "Start", [&] { c->Start(); });
+            }
         }
     }
-}
 
-static void Visit(GameObject& o, bool late) {
-    if (!o.activeInHierarchy()) return;
-    const auto& comps = o.components();
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i];
-        if (!c->started_ || !c->enabled()) continue;
-        if (late) {
-            Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
-        } else {
-            Guarded(*c, "Update", [&] { c->Update(); });
-        }
+    // The components a pass visits, fixed when it starts: those that have started, on objects active in
+    // the hierarchy, in hierarchy order.
+    static void CollectPass(GameObject& o, std::vector<Ref<Component>>& out) {
         if (!o.activeInHierarchy()) return;
+        for (Component* c : o.components())
+            if (c->started_) out.emplace_back(c);
+        for (GameObject* child : o.children())
+            CollectPass(*child, out);
     }
-    const auto children = o.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], late);
-}
 
-static void UpdatePass(bool late) {
-    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()}) {
-        const auto roots = scene->rootObjects();
-        for (std::size_t i = 0; i < roots.size(); ++i) Visit(*roots[i], late);
-    }
-}
-
-// Delivers OnDisable and stops owned work across a subtree that is about to be freed.
-static void Teardown(GameObject& o) {
-    const auto comps = o.components();
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i];
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
+    // One Update or LateUpdate pass over a list taken before the first call, so that no change to the
+    // tree made by a component (reparenting, reordering, deactivating, destroying, creating) can make
+    // another component miss its call or get two. Each listed component is called when its turn comes
+    // if it is still alive, enabled and active in the hierarchy. The list is kept while the tree does not
+    // change, so a frame in which nothing moved walks no tree.
+    static void UpdatePass(bool late) {
+        std::vector<Ref<Component>> list;
+        list.swap(E().passList);  // a pass started from inside this one would find the list empty
+        if (E().passListVersion != E().treeVersion || list.empty()) {
+            list.clear();
+            for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+                for (GameObject* root : scene->rootObjects())
+                    CollectPass(*root, list);
+            E().passListVersion = E().treeVersion;
         }
-        Engine::OnDeactivated(*c);
-    }
-    const auto children = o.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Teardown(*children[i]);
-}
-
-static void DeliverOnDestroy(GameObject& o) {
-    const auto comps = o.components();
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i];
-        if (c->awoken_ && !c->destroyed_) {
-            c->destroyed_ = true;
-            Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        for (const Ref<Component>& ref : list) {
+            Component* c = ref.get();
+            if (c == nullptr || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+            if (late) {
+                Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
+            } else {
+                Guarded(*c, "Update", [c] { c->Update(); });
+            }
         }
+        E().passList.swap(list);
     }
-    const auto children = o.children();
-    for (std::size_t i = 0; i < children.size(); ++i) DeliverOnDestroy(*children[i]);
-}
 
-static void MarkPending(GameObject& o) {
-    o.pendingDestroy_ = true;
-    for (GameObject* child : o.children()) MarkPending(*child);
-}
+    // Delivers OnDisable and stops owned work across a subtree that is about to be freed.
+    static void Teardown(GameObject& o) {
+        const auto comps = o.components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i];
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
+            }
+            Engine::OnDeactivated(*c);
+        }
+        const auto children = o.children();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            Teardown(*children[i]);
+    }
 
+    static void DeliverOnDestroy(GameObject& o) {
+        const auto comps = o.components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i];
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
+        }
+        const auto children = o.children();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            DeliverOnDestroy(*children[i]);
+    }
+
+    static void MarkPending(GameObject& o) {
+        o.pendingDestroy_ = true;
+        for (GameObject* child : o.children())
+            MarkPending(*child);
+    }
 };
 
 void Engine::Step(float realDelta) {
-    E().inFrame = true;
+    const FrameScope scope;
     Time::Advance(realDelta);
     RunHooks(FramePhase::Input);
     SceneManager::ProcessLoads();
@@ -162,11 +199,14 @@ void Engine::Step(float realDelta) {
     RunHooks(FramePhase::PostRender);
     Scheduler::RunEndOfFramePass();
     FlushDestroys();
-    E().inFrame = false;
 }
 
-std::uint64_t Engine::frameCount() { return Time::frameCount(); }
-bool Engine::inFrame() { return E().inFrame; }
+std::uint64_t Engine::frameCount() {
+    return Time::frameCount();
+}
+bool Engine::inFrame() {
+    return E().inFrame;
+}
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     Hook h{E().nextHook++, phase, order, std::move(hook)};
@@ -181,6 +221,16 @@ Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> hook, int
 
 void Engine::RemoveHook(HookId id) {
     std::erase_if(E().hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+bool Engine::HasHook(HookId id) {
+    return id != 0 &&
+           std::any_of(E().hooks.begin(), E().hooks.end(), [id](const Hook& h) { return h.id == id; });
+}
+
+std::size_t Engine::HookCount(FramePhase phase) {
+    return static_cast<std::size_t>(std::count_if(E().hooks.begin(), E().hooks.end(),
+                                                  [phase](const Hook& h) { return h.phase == phase; }));
 }
 
 void Engine::QueueStart(Component& c) {
@@ -199,6 +249,14 @@ void Engine::QueueDestroy(Component& c) {
     if (c.pendingDestroy_) return;
     c.pendingDestroy_ = true;
     E().destroyComponents.emplace_back(&c);
+}
+
+void Engine::TreeChanged() {
+    ++E().treeVersion;
+}
+
+void Engine::CallHook(Component& c, const char* hookName, void (Component::*hook)()) {
+    Guarded(c, hookName, [&] { (c.*hook)(); });
 }
 
 void Engine::OnDeactivated(Component& c) {
@@ -236,8 +294,10 @@ void Engine::FreeNow(Component& c) {
     }
     if (!ref) return;
     GameObject& o = c.gameObject();
-    auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == &c; });
+    auto it =
+        std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
+    TreeChanged();
 }
 
 void Engine::FlushDestroys() {
@@ -263,6 +323,8 @@ void Engine::Reset() {
     E().startQueue.clear();
     E().destroyObjects.clear();
     E().destroyComponents.clear();
+    E().passList.clear();
+    TreeChanged();
     E().inFrame = false;
     Time::Reset();
     Application::ResetQuit();

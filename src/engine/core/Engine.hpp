@@ -13,9 +13,19 @@
 //  10. Render hooks
 //  11. end-of-frame routines
 //  12. deferred destroys
-// Structure changes made during a pass (new objects, destroys) never invalidate the pass: objects
-// created during Update get their Start in the next frame; destroys wait for step 12.
+// Structure changes made during a pass never invalidate the pass. Update and LateUpdate each visit the
+// components that have started on objects active in the hierarchy when the pass begins, in the order
+// above; each is called once when its turn comes if it is then still alive, enabled and active in the
+// hierarchy. So whatever a component does to the tree (reparents, reorders, deactivates or destroys
+// objects, at once or deferred), every other component is called exactly once, or not at all once
+// deactivated or freed; objects activated or created during the pass are not visited until the next
+// frame (new components get their Start then). Deferred destroys wait for step 12.
+//
+// Whatever a hook, frame hook, routine, named timer, one-shot timer or tween throws (a std::exception
+// or anything else) is logged with its name and ends that call only; the frame goes on, and the
+// engine is never left "in frame" after Step returns.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,6 +48,9 @@ public:
     // Hooks are called in (order, insertion) order within their phase.
     static HookId AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
     static void RemoveHook(HookId id);
+    // True while the hook is installed (ResetAll forgets every hook).
+    static bool HasHook(HookId id);
+    static std::size_t HookCount(FramePhase phase);
 
     // Destroys every object and scene, stops every routine, timer and tween, and resets the clocks,
     // the frame counter and the time scale. Registered templates, scene builders and hooks are kept.
@@ -54,6 +67,11 @@ public:
     static void QueueDestroy(Component& c);
     static void FreeNow(GameObject& o);
     static void FreeNow(Component& c);
+    // Called on every change to what the update passes visit: the tree's shape or order, an
+    // object's activity, a component started or removed.
+    static void TreeChanged();
+    // Calls one hook of `c` (Awake, OnEnable, ...) guarded as the frame's own calls are.
+    static void CallHook(Component& c, const char* hookName, void (Component::*hook)());
     static void OnDeactivated(Component& c);  // stops owned routines and named timers
     static void FlushDestroys();
 

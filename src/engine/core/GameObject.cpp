@@ -27,8 +27,10 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 
 GameObject::~GameObject() {
     // Children and components go first, deepest first, so their destructors still see a parent.
-    while (!children_.empty()) children_.pop_back();
-    while (!components_.empty()) components_.pop_back();
+    while (!children_.empty())
+        children_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 GameObject& GameObject::Create(std::string name, GameObject* parent, bool active) {
@@ -36,6 +38,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent, bool active
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
     GameObject& ref = *object;
     ref.activeSelf_ = active;
+    Engine::TreeChanged();
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(std::move(object));
@@ -74,10 +77,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
         ref.awoken_ = true;
-        ref.Awake();
+        Engine::CallHook(ref, "Awake", &Component::Awake);
         if (ref.enabled_ && !ref.enabledCalled_ && activeInHierarchy_) {
             ref.enabledCalled_ = true;
-            ref.OnEnable();
+            Engine::CallHook(ref, "OnEnable", &Component::OnEnable);
             if (!ref.started_) Engine::QueueStart(ref);
         }
     }
@@ -93,6 +96,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (!now) ++deactivations_;
+    Engine::TreeChanged();
     // Index loops: hooks may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -100,23 +105,24 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             if (!activeInHierarchy_) break;  // a hook deactivated us again
             if (!c.awoken_) {
                 c.awoken_ = true;
-                c.Awake();
+                Engine::CallHook(c, "Awake", &Component::Awake);
             }
             if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy_) {
                 c.enabledCalled_ = true;
-                c.OnEnable();
+                Engine::CallHook(c, "OnEnable", &Component::OnEnable);
                 if (!c.started_) Engine::QueueStart(c);
             }
         } else {
             if (activeInHierarchy_) break;  // a hook activated us again
             if (c.enabledCalled_) {
                 c.enabledCalled_ = false;
-                c.OnDisable();
+                Engine::CallHook(c, "OnDisable", &Component::OnDisable);
             }
             Engine::OnDeactivated(c);
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -129,12 +135,14 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
+    Engine::TreeChanged();
     return owned;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& c : children_) c->SetSceneRecursive(scene);
+    for (auto& c : children_)
+        c->SetSceneRecursive(scene);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -149,6 +157,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = parent_ ? parent_->DetachChild(this) : scene_->RemoveRoot(this);
     if (!self) return;
     parent_ = newParent;
+    Engine::TreeChanged();
     if (newParent) {
         SetSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));
@@ -184,6 +193,7 @@ void GameObject::SetSiblingIndex(int index) {
     list.erase(it);
     const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(clamped), std::move(self));
+    Engine::TreeChanged();
     transform_->OnTransformChanged();
 }
 
@@ -195,7 +205,8 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 GameObject& GameObject::root() {
     GameObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return *o;
 }
 
@@ -219,8 +230,10 @@ GameObject* GameObject::FindDeepChild(std::string_view nameOrPath) const {
 
 bool GameObject::SendMessage(std::string_view name, bool requireReceiver) {
     bool any = false;
-    for (std::size_t i = 0; i < components_.size(); ++i) any = components_[i]->CallAction(name) || any;
-    if (!any && requireReceiver) Debug::LogError("SendMessage '" + std::string(name) + "' has no receiver on '" + name_ + "'");
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        any = components_[i]->CallAction(name) || any;
+    if (!any && requireReceiver)
+        Debug::LogError("SendMessage '" + std::string(name) + "' has no receiver on '" + name_ + "'");
     return any;
 }
 

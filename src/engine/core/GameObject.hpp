@@ -3,7 +3,8 @@
 // components. The scene owns root objects; an object owns its children and components.
 //
 // Active in the hierarchy = own flag set and every ancestor active. Deactivating an object ends the
-// step routines, named timers and owned tweens of every component beneath it.
+// step routines and named timers of every component beneath it, and the one-shot timers and tweens
+// bound to it or to an object beneath it (unless a timer was bound to end on destruction only).
 //
 // Structure changes:
 // - Destroy() marks the object; it is freed in the frame's deferred-destroy pass (it still counts as
@@ -11,6 +12,7 @@
 //   and tests, never on an object whose hooks are running.
 // - SetParent appends the object as the parent's last child.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +45,10 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // How many times the object has stopped being active in the hierarchy (its own flag or an
+    // ancestor's). Work bound to the object that must end on deactivation (one-shot timers, tweens)
+    // remembers it and ends once it has moved, even if the object was activated again since.
+    std::uint32_t deactivationCount() const { return deactivations_; }
 
     int layer = 0;
     std::string tag;
@@ -145,13 +151,15 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto* child : children()) child->CollectInChildren<T>(out, includeInactive);
+        for (auto* child : children())
+            child->CollectInChildren<T>(out, includeInactive);
     }
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
     std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    std::uint32_t deactivations_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

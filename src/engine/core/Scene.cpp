@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -33,14 +34,21 @@ void Activate(const std::string& name) {
     s.active = std::make_unique<Scene>(name);
     if (old) old->DestroyAllImmediate();
     auto it = s.builders.find(name);
-    if (it != s.builders.end()) it->second(*s.active);
+    if (it == s.builders.end()) return;
+    // A builder that throws leaves what it built so far; the frame goes on.
+    const SceneManager::Builder builder = it->second;
+    Scene& scene = *s.active;
+    RunGuarded([&] { return "building scene '" + name + "'"; }, [&] { builder(scene); });
 }
 
 }  // namespace
 
-Scene::~Scene() { DestroyAllImmediate(); }
+Scene::~Scene() {
+    DestroyAllImmediate();
+}
 
 void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
+    Engine::TreeChanged();
     object->parent_ = nullptr;
     object->SetSceneRecursive(this);
     if (index < 0 || index >= static_cast<int>(roots_.size())) {
@@ -55,6 +63,7 @@ std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject* object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);
+    Engine::TreeChanged();
     return owned;
 }
 
@@ -66,12 +75,17 @@ int Scene::RootIndex(const GameObject* object) const {
 
 void Scene::DestroyAllImmediate() {
     // Hooks may create new roots while we tear down; keep going until none is left.
-    while (!roots_.empty()) Engine::FreeNow(*roots_.back());
+    while (!roots_.empty())
+        Engine::FreeNow(*roots_.back());
 }
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { SS().builders[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    SS().builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::HasScene(std::string_view name) { return SS().builders.find(name) != SS().builders.end(); }
+bool SceneManager::HasScene(std::string_view name) {
+    return SS().builders.find(name) != SS().builders.end();
+}
 
 Scene& SceneManager::GetActiveScene() {
     if (!SS().active) SS().active = std::make_unique<Scene>("");
@@ -94,7 +108,9 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     return op;
 }
 
-std::shared_ptr<SceneLoadOperation> SceneManager::LoadScene(std::string_view name) { return LoadSceneAsync(name); }
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadScene(std::string_view name) {
+    return LoadSceneAsync(name);
+}
 
 void SceneManager::LoadSceneImmediate(std::string_view name) {
     if (!HasScene(name)) {

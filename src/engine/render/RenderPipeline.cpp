@@ -1,10 +1,12 @@
 #include "engine/render/RenderPipeline.hpp"
 
 #include <algorithm>
+#include <string>
+#include <typeinfo>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawOrder.hpp"
@@ -43,26 +45,31 @@ void CollectFrom(GameObject& o, const Camera& cam, const CameraView& view, std::
                  std::vector<PipelineState::Item>& out) {
     if (!o.activeInHierarchy()) return;
     const int layer = o.layer;
-    const bool inMask = layer >= 0 && layer < 32 && (static_cast<unsigned>(cam.cullingMask) & (1u << layer)) != 0;
+    const bool inMask =
+        layer >= 0 && layer < 32 && (static_cast<unsigned>(cam.cullingMask) & (1u << layer)) != 0;
     if (inMask) {
         for (Component* c : o.components()) {
             auto* r = dynamic_cast<Renderer*>(c);
             if (!r || !r->enabled() || r->isPendingDestroy()) continue;
             const float z = o.transform().position().z;
             if (z < view.nearZ || z > view.farZ) continue;
-            out.push_back({r, DrawKey{SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder, z, seq++}});
+            out.push_back({r, DrawKey{SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
+                                      z, seq++}});
         }
     }
-    for (GameObject* child : o.children()) CollectFrom(*child, cam, view, seq, out);
+    for (GameObject* child : o.children())
+        CollectFrom(*child, cam, view, seq, out);
 }
 
 void Collect(const Camera& cam, const CameraView& view, std::vector<PipelineState::Item>& out) {
     out.clear();
     std::uint32_t seq = 0;
     for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
-        for (GameObject* root : scene->rootObjects()) CollectFrom(*root, cam, view, seq, out);
-    std::sort(out.begin(), out.end(),
-              [](const PipelineState::Item& a, const PipelineState::Item& b) { return DrawsBefore(a.key, b.key); });
+        for (GameObject* root : scene->rootObjects())
+            CollectFrom(*root, cam, view, seq, out);
+    std::sort(out.begin(), out.end(), [](const PipelineState::Item& a, const PipelineState::Item& b) {
+        return DrawsBefore(a.key, b.key);
+    });
 }
 
 // Draws one camera into `target` (null: the screen). Graphics must already target it.
@@ -72,11 +79,9 @@ void DrawCamera(Camera& cam, int targetWidth, int targetHeight) {
     const CameraView view = cam.View(targetWidth, targetHeight);
     Collect(cam, view, p.items);
     for (auto& item : p.items) {
-        try {
-            item.renderer->Draw(view);
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("renderer on '") + item.renderer->gameObject().name() + "' threw: " + e.what());
-        }
+        Renderer* r = item.renderer;
+        RunGuarded([r] { return "Draw of " + TypeName(typeid(*r)) + " on '" + r->gameObject().name() + "'"; },
+                   [&] { r->Draw(view); });
     }
     p.stats.renderers += static_cast<int>(p.items.size());
     ++p.stats.cameras;
@@ -96,7 +101,8 @@ void RenderInto(Camera& cam, RenderTexture* target) {
 void RenderPipeline::Install() {
     auto& p = P();
     if (p.hook) Engine::RemoveHook(p.hook);
-    p.hook = Engine::AddHook(FramePhase::Render, [] { RenderFrame(); }, 0);
+    p.hook = Engine::AddHook(
+        FramePhase::Render, [] { RenderFrame(); }, 0);
 }
 
 void RenderPipeline::Uninstall() {
@@ -140,17 +146,15 @@ void RenderPipeline::RenderFrame() {
     if (first) Graphics::Clear(Color::black());
     // Overlays over a snapshot of ids: one may add or remove overlays.
     std::vector<OverlayId> ids;
-    for (auto& o : p.overlays) ids.push_back(o.id);
+    for (auto& o : p.overlays)
+        ids.push_back(o.id);
     for (OverlayId id : ids) {
-        auto it = std::find_if(p.overlays.begin(), p.overlays.end(), [id](const Overlay& o) { return o.id == id; });
+        auto it =
+            std::find_if(p.overlays.begin(), p.overlays.end(), [id](const Overlay& o) { return o.id == id; });
         if (it == p.overlays.end()) continue;
         auto draw = it->draw;
         Graphics::SetRenderTarget(nullptr);
-        try {
-            draw();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("overlay threw: ") + e.what());
-        }
+        RunGuarded([id] { return "render overlay #" + std::to_string(id); }, draw);
     }
     Graphics::SetRenderTarget(nullptr);
     Graphics::Flush();
@@ -174,12 +178,17 @@ std::vector<Renderer*> RenderPipeline::CollectDrawList(const Camera& camera) {
     Collect(camera, camera.View(), items);
     std::vector<Renderer*> out;
     out.reserve(items.size());
-    for (auto& i : items) out.push_back(i.renderer);
+    for (auto& i : items)
+        out.push_back(i.renderer);
     return out;
 }
 
-void RenderPipeline::ClearOverlays() { P().overlays.clear(); }
+void RenderPipeline::ClearOverlays() {
+    P().overlays.clear();
+}
 
-const RenderPipeline::Stats& RenderPipeline::lastFrameStats() { return P().last; }
+const RenderPipeline::Stats& RenderPipeline::lastFrameStats() {
+    return P().last;
+}
 
 }  // namespace engine

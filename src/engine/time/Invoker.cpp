@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/time/Scheduler.hpp"
 #include "engine/time/Time.hpp"
@@ -40,8 +42,13 @@ void Kill(Entry& e) {
 }  // namespace
 
 void Invoker::Add(Component& owner, std::string_view name, float delay, float rate) {
-    Entry e{I().nextSeq++, &owner, Ref<Component>(&owner), std::string(name),
-            Time::timeAsDouble() + std::max(0.0f, delay), rate, Time::frameCount()};
+    Entry e{I().nextSeq++,
+            &owner,
+            Ref<Component>(&owner),
+            std::string(name),
+            Time::timeAsDouble() + std::max(0.0f, delay),
+            rate,
+            Time::frameCount()};
     ++owner.invokeCount;
     I().entries.push_back(std::move(e));
 }
@@ -70,9 +77,8 @@ void Invoker::RunPass() {
         const Entry& e = I().entries[i];
         if (!e.dead && e.frameAdded < frame && e.due <= now) due.push_back({e.due, e.seq, i});
     }
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (const Due& d : due) {
         // Fetch the entry again: an earlier action may have cancelled it, grown the table (indices stay
         // valid: entries are only removed after the pass) or reset it.
@@ -90,14 +96,27 @@ void Invoker::RunPass() {
         } else {
             Kill(*it);
         }
-        if (!owner->CallAction(name)) {
-            Debug::LogError("Invoke: no action '" + name + "' on a component of '" + owner->gameObject().name() + "'");
+        const Ref<Component> ownerRef = it->ownerRef;
+        bool called = true;
+        RunGuarded(
+            [&] {
+                const Component* c = ownerRef.get();
+                return "named timer '" + name + "'" +
+                       (c ? " of " + TypeName(typeid(*c)) + " on '" + c->gameObject().name() + "'"
+                          : std::string());
+            },
+            [&] { called = owner->CallAction(name); });
+        if (!called && ownerRef) {
+            Debug::LogError("Invoke: no action '" + name + "' on a component of '" +
+                            owner->gameObject().name() + "'");
             Cancel(*owner, name);
         }
     }
     std::erase_if(I().entries, [](const Entry& e) { return e.dead; });
 }
 
-void Invoker::Reset() { I().entries.clear(); }
+void Invoker::Reset() {
+    I().entries.clear();
+}
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/time/Time.hpp"
 
 namespace engine {
@@ -20,7 +20,10 @@ struct TimerState {
     bool realTime;
     bool hasOwner;
     Ref<GameObject> owner;
+    OwnerRule ownerRule;
+    std::uint32_t ownerDeactivations;  // the owner's count when the timer was registered
     std::uint64_t frameAdded;
+    std::source_location where;
     bool paused = false;
     bool dead = false;
 };
@@ -35,11 +38,41 @@ TimerTable& T() {
     return table;
 }
 
+// True once the owner rule ends the timer.
+bool OwnerEnded(const TimerState& t) {
+    if (!t.hasOwner) return false;
+    const GameObject* owner = t.owner.get();
+    if (owner == nullptr) return true;
+    return t.ownerRule == OwnerRule::EndOnDeactivation &&
+           (!owner->activeInHierarchy() || owner->deactivationCount() != t.ownerDeactivations);
+}
+
+// Marks a timer dead when its owner rule ended it; true while it is still pending.
+bool Pending(TimerState& t) {
+    if (!t.dead && OwnerEnded(t)) t.dead = true;
+    return !t.dead;
+}
+
 TimerState* Find(std::uint64_t id) {
     for (auto& t : T().timers)
-        if (t.id == id && !t.dead) return &t;
+        if (t.id == id) return Pending(t) ? &t : nullptr;
     return nullptr;
 }
+
+// What a log line calls a timer, taken before its callback runs (the callback may clear the table).
+struct TimerName {
+    std::uint64_t id;
+    std::source_location where;
+    Ref<GameObject> owner;
+
+    explicit TimerName(const TimerState& t) : id(t.id), where(t.where), owner(t.owner) {}
+    std::string Describe(const char* callback) const {
+        std::string text = std::string(callback) + " of timer #" + std::to_string(id) + " registered in " +
+                           CallSiteName(where);
+        if (const GameObject* o = owner.get()) text += " on '" + o->name() + "'";
+        return text;
+    }
+};
 
 // The timer at `index` during a tick, if it is still the one with `id` and still pending. During a tick
 // the table only grows (callbacks register timers) unless a callback clears it, so indices stay valid.
@@ -51,10 +84,22 @@ TimerState* At(std::size_t index, std::uint64_t id) {
 
 }  // namespace
 
-TimerHandle Timer::Register(float duration, std::function<void()> onComplete, std::function<void(float)> onUpdate,
-                            bool isLooped, bool useRealTime, GameObject* owner) {
-    TimerState t{T().nextId++,   duration,    0, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime,
-                 owner != nullptr, Ref<GameObject>(owner), Time::frameCount()};
+TimerHandle Timer::Register(float duration, std::function<void()> onComplete,
+                            std::function<void(float)> onUpdate, bool isLooped, bool useRealTime,
+                            GameObject* owner, OwnerRule ownerRule, std::source_location where) {
+    TimerState t{T().nextId++,
+                 duration,
+                 0,
+                 std::move(onComplete),
+                 std::move(onUpdate),
+                 isLooped,
+                 useRealTime,
+                 owner != nullptr,
+                 Ref<GameObject>(owner),
+                 ownerRule,
+                 owner ? owner->deactivationCount() : 0u,
+                 Time::frameCount(),
+                 where};
     T().timers.push_back(std::move(t));
     return TimerHandle(T().timers.back().id);
 }
@@ -72,14 +117,18 @@ void Timer::Pause(const TimerHandle& handle) {
 void Timer::Resume(const TimerHandle& handle) {
     if (TimerState* t = Find(handle.id())) t->paused = false;
 }
-bool Timer::IsPending(const TimerHandle& handle) { return Find(handle.id()) != nullptr; }
+bool Timer::IsPending(const TimerHandle& handle) {
+    return Find(handle.id()) != nullptr;
+}
 float Timer::TimeRemaining(const TimerHandle& handle) {
     TimerState* t = Find(handle.id());
     return t ? std::max(0.0f, t->duration - t->elapsed) : 0.0f;
 }
-void Timer::CancelAll() { T().timers.clear(); }
+void Timer::CancelAll() {
+    T().timers.clear();
+}
 std::size_t Timer::PendingCount() {
-    return static_cast<std::size_t>(std::count_if(T().timers.begin(), T().timers.end(), [](auto& t) { return !t.dead; }));
+    return static_cast<std::size_t>(std::count_if(T().timers.begin(), T().timers.end(), Pending));
 }
 
 void Timer::Tick() {
@@ -88,18 +137,16 @@ void Timer::Tick() {
     const std::size_t count = T().timers.size();
     for (std::size_t i = 0; i < count && i < T().timers.size(); ++i) {
         TimerState* t = &T().timers[i];
-        if (t->dead || t->paused || t->frameAdded >= frame) continue;
-        if (t->hasOwner && !t->owner) {
-            t->dead = true;
-            continue;
-        }
+        if (!Pending(*t) || t->paused || t->frameAdded >= frame) continue;
         t->elapsed += t->realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
         const std::uint64_t id = t->id;
         if (t->onUpdate) {
             auto update = t->onUpdate;
-            update(std::min(t->elapsed, t->duration));
+            const float elapsed = std::min(t->elapsed, t->duration);
+            const TimerName name(*t);
+            RunGuarded([&] { return name.Describe("onUpdate"); }, [&] { update(elapsed); });
             t = At(i, id);  // the table may have grown, or the timer been cancelled
-            if (t == nullptr) continue;
+            if (t == nullptr || !Pending(*t)) continue;
         }
         if (t->elapsed >= t->duration) {
             auto complete = t->onComplete;
@@ -109,7 +156,10 @@ void Timer::Tick() {
             } else {
                 t->dead = true;
             }
-            if (complete) complete();
+            if (complete) {
+                const TimerName name(*t);
+                RunGuarded([&] { return name.Describe("onComplete"); }, complete);
+            }
         }
     }
     std::erase_if(T().timers, [](const TimerState& t) { return t.dead; });

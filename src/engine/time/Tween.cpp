@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/time/Time.hpp"
 
 namespace engine {
@@ -26,8 +27,39 @@ struct TweenState {
     std::function<void()> onComplete;
     bool hasOwner = false;
     Ref<GameObject> owner;
+    std::uint32_t ownerDeactivations = 0;  // the owner's count when it was bound
     std::uint64_t frameAdded;
+    std::source_location where;
     bool dead = false;
+};
+
+void Bind(TweenState& t, GameObject* owner) {
+    t.hasOwner = owner != nullptr;
+    t.owner = Ref<GameObject>(owner);
+    t.ownerDeactivations = owner ? owner->deactivationCount() : 0u;
+}
+
+// True once the owner is gone or has been deactivated since it was bound.
+bool OwnerEnded(const TweenState& t) {
+    if (!t.hasOwner) return false;
+    const GameObject* owner = t.owner.get();
+    return owner == nullptr || !owner->activeInHierarchy() ||
+           owner->deactivationCount() != t.ownerDeactivations;
+}
+
+// What a log line calls a tween, taken before its callback runs (the callback may clear the table).
+struct TweenName {
+    std::uint64_t id;
+    std::source_location where;
+    Ref<GameObject> owner;
+
+    explicit TweenName(const TweenState& t) : id(t.id), where(t.where), owner(t.owner) {}
+    std::string Describe(const char* callback) const {
+        std::string text =
+            std::string(callback) + " of tween #" + std::to_string(id) + " created in " + CallSiteName(where);
+        if (const GameObject* o = owner.get()) text += " on '" + o->name() + "'";
+        return text;
+    }
 };
 
 struct TweenTable {
@@ -40,9 +72,15 @@ TweenTable& T() {
     return table;
 }
 
+// Marks a tween dead when its owner ended it; true while it still runs.
+bool Running(TweenState& t) {
+    if (!t.dead && OwnerEnded(t)) t.dead = true;
+    return !t.dead;
+}
+
 TweenState* Find(std::uint64_t id) {
     for (auto& t : T().tweens)
-        if (t.id == id && !t.dead) return &t;
+        if (t.id == id) return Running(t) ? &t : nullptr;
     return nullptr;
 }
 
@@ -54,8 +92,9 @@ TweenState* At(std::size_t index, std::uint64_t id) {
     return &tweens[index];
 }
 
-TweenHandle Add(TweenState t) {
+TweenHandle Add(TweenState t, std::source_location where) {
     t.id = T().nextId++;
+    t.where = where;
     t.frameAdded = Time::frameCount();
     T().tweens.push_back(std::move(t));
     return TweenHandle(T().tweens.back().id);
@@ -63,31 +102,41 @@ TweenHandle Add(TweenState t) {
 
 Vector3 Read(Kind kind, GameObject& o) {
     switch (kind) {
-        case Kind::Move: return o.transform().position();
-        case Kind::MoveLocal: return o.transform().localPosition();
-        case Kind::Scale: return o.transform().localScale();
-        case Kind::Value: break;
+        case Kind::Move:
+            return o.transform().position();
+        case Kind::MoveLocal:
+            return o.transform().localPosition();
+        case Kind::Scale:
+            return o.transform().localScale();
+        case Kind::Value:
+            break;
     }
     return {};
 }
 
 void Write(Kind kind, GameObject& o, Vector3 v) {
     switch (kind) {
-        case Kind::Move: o.transform().SetPosition(v); break;
-        case Kind::MoveLocal: o.transform().SetLocalPosition(v); break;
-        case Kind::Scale: o.transform().SetLocalScale(v); break;
-        case Kind::Value: break;
+        case Kind::Move:
+            o.transform().SetPosition(v);
+            break;
+        case Kind::MoveLocal:
+            o.transform().SetLocalPosition(v);
+            break;
+        case Kind::Scale:
+            o.transform().SetLocalScale(v);
+            break;
+        case Kind::Value:
+            break;
     }
 }
 
-TweenHandle Vec(Kind kind, GameObject& target, Vector3 to, float duration) {
+TweenHandle Vec(Kind kind, GameObject& target, Vector3 to, float duration, std::source_location where) {
     TweenState t{};
     t.kind = kind;
     t.toV = to;
     t.duration = duration;
-    t.hasOwner = true;
-    t.owner = Ref<GameObject>(&target);
-    return Add(std::move(t));
+    Bind(t, &target);
+    return Add(std::move(t), where);
 }
 
 }  // namespace
@@ -113,32 +162,34 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
     return *this;
 }
 TweenHandle& TweenHandle::SetOwner(GameObject* owner) {
-    if (auto* t = Find(id_)) {
-        t->hasOwner = owner != nullptr;
-        t->owner = Ref<GameObject>(owner);
-    }
+    if (auto* t = Find(id_)) Bind(*t, owner);
     return *this;
 }
-bool TweenHandle::IsActive() const { return Find(id_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Find(id_) != nullptr;
+}
 void TweenHandle::Cancel() {
     if (auto* t = Find(id_)) t->dead = true;
 }
 
-TweenHandle Tween::Value(float from, float to, float duration, std::function<void(float)> onUpdate) {
+TweenHandle Tween::Value(float from, float to, float duration, std::function<void(float)> onUpdate,
+                         std::source_location where) {
     TweenState t{};
     t.kind = Kind::Value;
     t.from = from;
     t.to = to;
     t.duration = duration;
     t.onUpdate = std::move(onUpdate);
-    return Add(std::move(t));
+    return Add(std::move(t), where);
 }
-TweenHandle Tween::Move(GameObject& target, Vector3 to, float duration) { return Vec(Kind::Move, target, to, duration); }
-TweenHandle Tween::MoveLocal(GameObject& target, Vector3 to, float duration) {
-    return Vec(Kind::MoveLocal, target, to, duration);
+TweenHandle Tween::Move(GameObject& target, Vector3 to, float duration, std::source_location where) {
+    return Vec(Kind::Move, target, to, duration, where);
 }
-TweenHandle Tween::Scale(GameObject& target, Vector3 to, float duration) {
-    return Vec(Kind::Scale, target, to, duration);
+TweenHandle Tween::MoveLocal(GameObject& target, Vector3 to, float duration, std::source_location where) {
+    return Vec(Kind::MoveLocal, target, to, duration, where);
+}
+TweenHandle Tween::Scale(GameObject& target, Vector3 to, float duration, std::source_location where) {
+    return Vec(Kind::Scale, target, to, duration, where);
 }
 
 void Tween::Cancel(TweenHandle& handle) {
@@ -151,11 +202,13 @@ void Tween::CancelAll(GameObject& owner) {
 }
 bool Tween::IsTweening(const GameObject& owner) {
     return std::any_of(T().tweens.begin(), T().tweens.end(),
-                       [&](const TweenState& t) { return !t.dead && t.hasOwner && t.owner.get() == &owner; });
+                       [&](TweenState& t) { return t.hasOwner && t.owner.get() == &owner && Running(t); });
 }
-void Tween::CancelAll() { T().tweens.clear(); }
+void Tween::CancelAll() {
+    T().tweens.clear();
+}
 std::size_t Tween::ActiveCount() {
-    return static_cast<std::size_t>(std::count_if(T().tweens.begin(), T().tweens.end(), [](auto& t) { return !t.dead; }));
+    return static_cast<std::size_t>(std::count_if(T().tweens.begin(), T().tweens.end(), Running));
 }
 
 void Tween::Tick() {
@@ -163,12 +216,8 @@ void Tween::Tick() {
     const std::size_t count = T().tweens.size();
     for (std::size_t i = 0; i < count && i < T().tweens.size(); ++i) {
         TweenState* t = &T().tweens[i];
-        if (t->dead || t->frameAdded >= frame) continue;
+        if (!Running(*t) || t->frameAdded >= frame) continue;
         GameObject* owner = t->owner.get();
-        if (t->hasOwner && (owner == nullptr || !owner->activeInHierarchy())) {
-            t->dead = true;
-            continue;
-        }
         float dt = t->realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
         if (t->delay > 0) {
             const float used = std::min(dt, t->delay);
@@ -188,23 +237,26 @@ void Tween::Tick() {
             const float v = done ? t->to : t->from + (t->to - t->from) * k;
             if (t->onUpdate) {
                 auto update = t->onUpdate;
-                update(v);
+                const TweenName name(*t);
+                RunGuarded([&] { return name.Describe("onUpdate"); }, [&] { update(v); });
             }
         } else {
             const Vector3 v = done ? t->toV : t->fromV + (t->toV - t->fromV) * k;
             Write(t->kind, *owner, v);
             if (t->onUpdate) {
                 auto update = t->onUpdate;
-                update(k);
+                const TweenName name(*t);
+                RunGuarded([&] { return name.Describe("onUpdate"); }, [&] { update(k); });
             }
         }
         t = At(i, id);
-        if (t == nullptr) continue;
+        if (t == nullptr || !Running(*t)) continue;
         if (done) {
             t->dead = true;
             if (t->onComplete) {
                 auto complete = t->onComplete;
-                complete();
+                const TweenName name(*t);
+                RunGuarded([&] { return name.Describe("onComplete"); }, complete);
             }
         }
     }

@@ -5,10 +5,15 @@
 // curve and reports the value (onUpdate) or moves its target; at the end it reports the exact end
 // value, then calls onComplete. Several tweens may drive the same property (the last one updated in a
 // frame wins). A tween bound to an owner ends (without completing) when the owner is destroyed or
-// deactivated. Move tweens are bound to their target.
+// stops being active in the hierarchy, even if it is active again before the tween would tick.
+// Move and scale tweens are bound to their target.
+//
+// What an update or completion callback throws is logged with the tween's name (where it was
+// created, and its owner) and ends that callback only.
 
 #include <cstdint>
 #include <functional>
+#include <source_location>
 
 #include "engine/core/Math.hpp"
 #include "engine/time/Easing.hpp"
@@ -40,11 +45,15 @@ private:
 
 class Tween {
 public:
-    static TweenHandle Value(float from, float to, float duration, std::function<void(float)> onUpdate);
+    static TweenHandle Value(float from, float to, float duration, std::function<void(float)> onUpdate,
+                             std::source_location where = std::source_location::current());
     // World position of `target` from where it is when the tween starts to `to`.
-    static TweenHandle Move(GameObject& target, Vector3 to, float duration);
-    static TweenHandle MoveLocal(GameObject& target, Vector3 to, float duration);
-    static TweenHandle Scale(GameObject& target, Vector3 to, float duration);
+    static TweenHandle Move(GameObject& target, Vector3 to, float duration,
+                            std::source_location where = std::source_location::current());
+    static TweenHandle MoveLocal(GameObject& target, Vector3 to, float duration,
+                                 std::source_location where = std::source_location::current());
+    static TweenHandle Scale(GameObject& target, Vector3 to, float duration,
+                             std::source_location where = std::source_location::current());
 
     static void Cancel(TweenHandle& handle);
     // Cancels every tween bound to (or moving) this object.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/testing/TestHost.hpp"
@@ -212,4 +216,77 @@ TEST(OneShotTimer, ClearingEveryTimerOrTweenFromACallbackEndsTheTickSafely) {
     EXPECT_EQ(tweensUpdated, 1);
     EXPECT_EQ(Timer::PendingCount(), 0u);
     EXPECT_EQ(Tween::ActiveCount(), 0u);
+}
+
+namespace {
+
+enum class Bound { Timer, TimerUntilDestroyed, Tween };
+
+struct OwnerCase {
+    const char* what;
+    Bound bound;
+    bool ownerActiveAtStart;
+    // Done to the owner (under its parent) one frame after the registration.
+    std::function<void(GameObject& parent, GameObject& owner)> change;
+    bool pendingAfterChange;  // a deferred destroy waits for the end of the frame
+    bool completes;
+};
+
+}  // namespace
+
+TEST(OwnerBinding, TimersAndTweensEndByTheirOwnersRule) {
+    auto deactivate = [](GameObject&, GameObject& o) { o.SetActive(false); };
+    auto pooledAndReused = [](GameObject&, GameObject& o) {
+        o.SetActive(false);  // back to its pool ...
+        o.SetActive(true);   // ... and handed out again before the next timer pass
+    };
+    auto parentOff = [](GameObject& p, GameObject&) { p.SetActive(false); };
+    auto destroy = [](GameObject&, GameObject& o) { Destroy(&o); };
+    auto nothing = [](GameObject&, GameObject&) {};
+    const std::vector<OwnerCase> cases = {
+        {"timer, owner left alone", Bound::Timer, true, nothing, true, true},
+        {"timer, owner deactivated", Bound::Timer, true, deactivate, false, false},
+        {"timer, owner pooled and reused in one frame", Bound::Timer, true, pooledAndReused, false, false},
+        {"timer, owner's parent deactivated", Bound::Timer, true, parentOff, false, false},
+        {"timer, owner destroyed", Bound::Timer, true, destroy, true, false},
+        {"timer, owner inactive when registered", Bound::Timer, false, nothing, false, false},
+        {"destruction-only timer, owner deactivated", Bound::TimerUntilDestroyed, true, deactivate, true,
+         true},
+        {"destruction-only timer, owner inactive when registered", Bound::TimerUntilDestroyed, false, nothing,
+         true, true},
+        {"destruction-only timer, owner destroyed", Bound::TimerUntilDestroyed, true, destroy, true, false},
+        {"tween, owner left alone", Bound::Tween, true, nothing, true, true},
+        {"tween, owner pooled and reused in one frame", Bound::Tween, true, pooledAndReused, false, false},
+        {"tween, owner's parent deactivated", Bound::Tween, true, parentOff, false, false},
+    };
+    for (const OwnerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host(0.25f);
+        GameObject& parent = GameObject::Create("parent");
+        GameObject& owner = GameObject::Create("owner", &parent, c.ownerActiveAtStart);
+        int completed = 0;
+        TimerHandle timer;
+        TweenHandle tween;
+        switch (c.bound) {
+            case Bound::Timer:
+                // The default rule for an owner: end on deactivation.
+                timer = Timer::Register(
+                    1.0f, [&] { ++completed; }, nullptr, false, false, &owner);
+                break;
+            case Bound::TimerUntilDestroyed:
+                timer = Timer::Register(
+                    1.0f, [&] { ++completed; }, nullptr, false, false, &owner, OwnerRule::EndOnDestruction);
+                break;
+            case Bound::Tween:
+                tween =
+                    Tween::Value(0, 1, 1.0f, nullptr).SetOwner(&owner).SetOnComplete([&] { ++completed; });
+                break;
+        }
+        host.Frame();
+        c.change(parent, owner);
+        const bool pending = c.bound == Bound::Tween ? tween.IsActive() : Timer::IsPending(timer);
+        EXPECT_EQ(pending, c.pendingAfterChange);
+        host.Frames(6);
+        EXPECT_EQ(completed, c.completes ? 1 : 0);
+    }
 }
