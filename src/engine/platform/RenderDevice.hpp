@@ -62,6 +62,10 @@ public:
     virtual void Clear(Color color) = 0;
     virtual void DrawGeometry(DeviceTexture texture, const DeviceVertex* vertices, int vertexCount,
                               const int* indices, int indexCount) = 0;
+    // Fills the pixel rectangle (x, y, w, h) of the current target, within the clip, with the colour
+    // 0xRRGGBBAA: an opaque colour is written as it is (no blending), a translucent one is blended
+    // like geometry. Plain rectangles cost far less this way than as triangles in software.
+    virtual void FillRect(const int* rect, std::uint32_t rgba) = 0;
     // Reads a rectangle of the current target (top-left origin) into `out`, top row first.
     virtual bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& out) = 0;
     // Executes queued drawing now (the software renderer queues until asked).
@@ -112,6 +116,11 @@ public:
         ++drawCalls;
         vertices += static_cast<std::uint64_t>(vertexCount);
     }
+    void FillRect(const int* rect, std::uint32_t rgba) override {
+        ++fills;
+        if ((rgba & 0xFFu) == 0xFFu) ++opaqueFills;
+        filledPixels += static_cast<std::uint64_t>(rect[2]) * static_cast<std::uint64_t>(rect[3]);
+    }
     bool ReadPixels(int, int, int, int, std::vector<std::uint32_t>& out) override {
         out.clear();
         return false;
@@ -121,6 +130,9 @@ public:
 
     std::uint64_t drawCalls = 0;
     std::uint64_t vertices = 0;
+    std::uint64_t fills = 0;
+    std::uint64_t opaqueFills = 0;
+    std::uint64_t filledPixels = 0;
 
 private:
     int width_, height_;

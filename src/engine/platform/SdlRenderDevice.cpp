@@ -240,6 +240,19 @@ void SdlRenderDevice::DrawGeometry(DeviceTexture texture, const DeviceVertex* ve
                        reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
 }
 
+void SdlRenderDevice::FillRect(const int* rect, std::uint32_t rgba) {
+    const auto a = static_cast<Uint8>(rgba & 0xFFu);
+    if (a == 0 || rect[2] <= 0 || rect[3] <= 0 || (impl_->target == 0 && screenHeld())) return;
+    const SDL_Rect r{rect[0], rect[1], rect[2], rect[3]};
+    SDL_SetRenderDrawColor(impl_->renderer, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                           static_cast<Uint8>(rgba >> 8), a);
+    // Opaque: a plain write (a memory fill in software). Untextured geometry blends with the draw
+    // blend mode, so it is put back at once.
+    if (a == 0xFF) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(impl_->renderer, &r);
+    if (a == 0xFF) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+}
+
 bool SdlRenderDevice::ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& out) {
     out.assign(static_cast<std::size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0), 0);
     if (out.empty()) return false;

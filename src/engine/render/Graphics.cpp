@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/RenderTexture.hpp"
@@ -16,6 +18,7 @@ struct GraphicsState {
     RenderTexture* target = nullptr;
     std::vector<RectInt> clips;
     int batches = 0;
+    int fills = 0;
     std::uint64_t vertexTotal = 0;
     std::vector<DeviceVertex> scratch;
 };
@@ -59,14 +62,15 @@ void Append(DeviceTexture tex, const DeviceVertex* v, int n, const int* idx, int
             g.indices.push_back(base + k);
         }
     } else {
-        for (int i = 0; i < n; ++i) g.indices.push_back(base + i);
+        for (int i = 0; i < n; ++i)
+            g.indices.push_back(base + i);
     }
 }
 
 }  // namespace
 
-void Graphics::DrawDeviceGeometry(const Texture* texture, const DeviceVertex* vertices, int n, const int* indices,
-                                  int ni) {
+void Graphics::DrawDeviceGeometry(const Texture* texture, const DeviceVertex* vertices, int n,
+                                  const int* indices, int ni) {
     RenderDevice* d = RenderDevice::Current();
     if (!d || !vertices || n <= 0) return;
     const DeviceTexture tex = Resolve(texture);
@@ -78,7 +82,8 @@ void Graphics::DrawDeviceQuad(const Texture* texture, const DeviceVertex quad[4]
     DrawDeviceGeometry(texture, quad, 4, kQuad, 6);
 }
 
-void Graphics::DrawGeometry(const Texture* texture, const Vertex* vertices, int n, const int* indices, int ni) {
+void Graphics::DrawGeometry(const Texture* texture, const Vertex* vertices, int n, const int* indices,
+                            int ni) {
     RenderDevice* d = RenderDevice::Current();
     if (!d || !vertices || n <= 0) return;
     auto& s = G().scratch;
@@ -112,12 +117,32 @@ void Graphics::DrawQuad(const Texture* texture, Rect r, Rect uv, Color color) {
     DrawDeviceQuad(texture, q);
 }
 
+void Graphics::FillRect(Rect r, Color color) {
+    RenderDevice* d = RenderDevice::Current();
+    if (!d) return;
+    DeviceVertex c{};
+    ToDeviceColor(color, c);
+    if (c.a == 0) return;
+    // Pixel i is covered when its centre i + 0.5 lies in [min, max): the same pixels the rasteriser
+    // gives a quad, and neighbouring rectangles that share an edge neither overlap nor leave a gap.
+    auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    const RectInt clip = clipRect();
+    const int x0 = std::max(first(r.xMin()), clip.x), x1 = std::min(first(r.xMax()), clip.x + clip.width);
+    const int y0 = std::max(first(r.yMin()), clip.y), y1 = std::min(first(r.yMax()), clip.y + clip.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    Flush();
+    const int rect[4] = {x0, y0, x1 - x0, y1 - y0};
+    d->FillRect(rect,
+                (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a);
+    ++G().fills;
+}
+
 void Graphics::Flush() {
     auto& g = G();
     RenderDevice* d = RenderDevice::Current();
     if (d && !g.indices.empty()) {
-        d->DrawGeometry(g.batchTexture, g.vertices.data(), static_cast<int>(g.vertices.size()), g.indices.data(),
-                        static_cast<int>(g.indices.size()));
+        d->DrawGeometry(g.batchTexture, g.vertices.data(), static_cast<int>(g.vertices.size()),
+                        g.indices.data(), static_cast<int>(g.indices.size()));
         ++g.batches;
         g.vertexTotal += g.vertices.size();
     }
@@ -166,7 +191,9 @@ std::shared_ptr<Texture> Graphics::WhiteTextureShared() {
     return white;
 }
 
-const Texture* Graphics::WhiteTexture() { return WhiteTextureShared().get(); }
+const Texture* Graphics::WhiteTexture() {
+    return WhiteTextureShared().get();
+}
 
 void Graphics::SetRenderTarget(RenderTexture* target) {
     auto& g = G();
@@ -176,7 +203,9 @@ void Graphics::SetRenderTarget(RenderTexture* target) {
     RestoreDeviceState();
 }
 
-RenderTexture* Graphics::renderTarget() { return G().target; }
+RenderTexture* Graphics::renderTarget() {
+    return G().target;
+}
 
 void Graphics::Clear(Color color) {
     Flush();
@@ -189,6 +218,7 @@ void Graphics::BeginFrame() {
     g.target = nullptr;
     g.clips.clear();
     g.batches = 0;
+    g.fills = 0;
     g.vertexTotal = 0;
     RestoreDeviceState();
 }
@@ -201,7 +231,14 @@ void Graphics::RestoreDeviceState() {
     ApplyClip(*d);
 }
 
-int Graphics::batchCount() { return G().batches; }
-std::uint64_t Graphics::vertexCount() { return G().vertexTotal; }
+int Graphics::batchCount() {
+    return G().batches;
+}
+int Graphics::fillCount() {
+    return G().fills;
+}
+std::uint64_t Graphics::vertexCount() {
+    return G().vertexTotal;
+}
 
 }  // namespace engine

@@ -33,14 +33,19 @@ class Graphics {
 public:
     // Triangles: `indices` index into `vertices` (three per triangle). A null texture draws
     // untextured (white times the vertex colour).
-    static void DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                             int indexCount);
+    static void DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount);
     // An axis-aligned rectangle (top-left origin) with the texture's `uvRect` on it (engine
     // coordinates: uvRect.y is the bottom edge of the part shown).
     static void DrawQuad(const Texture* texture, Rect screenRect, Rect uvRect, Color color);
     static void DrawQuad(const Texture* texture, Rect screenRect, Color color) {
         DrawQuad(texture, screenRect, Rect(0, 0, 1, 1), color);
     }
+    // A plain rectangle (top-left origin) filled by the device: the pixels whose centres lie inside
+    // it, within the clip. An opaque colour overwrites, a translucent one blends, a fully transparent
+    // one draws nothing. It lands in call order with the triangles around it (the pending batch is
+    // sent first). Much cheaper than the same quad as triangles on the software renderer.
+    static void FillRect(Rect screenRect, Color color);
 
     // Clipping: each push intersects with the current clip; pop restores the previous one. The
     // clip stack belongs to the current target and is emptied when the target changes.
@@ -78,6 +83,7 @@ public:
     // Counters since BeginFrame.
     static int batchCount();
     static std::uint64_t vertexCount();
+    static int fillCount();
 };
 
 // Colour to the device's 8-bit channels.

@@ -159,6 +159,7 @@ void RenderPipeline::RenderFrame() {
     Graphics::SetRenderTarget(nullptr);
     Graphics::Flush();
     p.stats.batches = Graphics::batchCount();
+    p.stats.fills = Graphics::fillCount();
     p.stats.vertices = Graphics::vertexCount();
     p.last = p.stats;
 }

@@ -47,6 +47,7 @@ public:
         int cameras = 0;
         int renderers = 0;
         int batches = 0;
+        int fills = 0;  // plain rectangles filled by the device
         std::uint64_t vertices = 0;
     };
     // Counts of the last RenderFrame.

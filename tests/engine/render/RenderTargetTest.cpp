@@ -19,9 +19,10 @@ bool Near(Color a, Color b, float tol = 2.5f / 255.0f) {
 
 ::testing::AssertionResult ColorNear(const char* actualExpr, const char*, Color actual, Color expected) {
     if (Near(actual, expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actualExpr << " = (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ", " << actual.a << "), expected (" << expected.r << ", " << expected.g
-                                         << ", " << expected.b << ", " << expected.a << ")";
+    return ::testing::AssertionFailure()
+           << actualExpr << " = (" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a
+           << "), expected (" << expected.r << ", " << expected.g << ", " << expected.b << ", " << expected.a
+           << ")";
 }
 #define EXPECT_COLOR(actual, expected) EXPECT_PRED_FORMAT2(ColorNear, actual, expected)
 
@@ -52,11 +53,11 @@ TEST(RenderTexture, CameraIntoTextureReadsBackTheExpectedPixels) {
     ASSERT_EQ(img.width, 100);
     ASSERT_EQ(img.height, 50);
     // Image rows count from the top; world (x, y) maps to column (x + 5) * 10, row (2.5 - y) * 10.
-    EXPECT_COLOR(img.GetPixel(10, 25), Color::red());                 // red only
-    EXPECT_COLOR(img.GetPixel(40, 25), Color(0.5f, 0.5f, 0, 1));      // green over red
-    EXPECT_COLOR(img.GetPixel(60, 25), Color(0, 0.5f, 0, 0.5f));      // green over transparent
-    EXPECT_COLOR(img.GetPixel(90, 5), Color(0, 0, 0, 0));             // cleared, nothing drawn
-    EXPECT_COLOR(img.GetPixel(40, 5), Color::red());                  // above the green quad
+    EXPECT_COLOR(img.GetPixel(10, 25), Color::red());             // red only
+    EXPECT_COLOR(img.GetPixel(40, 25), Color(0.5f, 0.5f, 0, 1));  // green over red
+    EXPECT_COLOR(img.GetPixel(60, 25), Color(0, 0.5f, 0, 0.5f));  // green over transparent
+    EXPECT_COLOR(img.GetPixel(90, 5), Color(0, 0, 0, 0));         // cleared, nothing drawn
+    EXPECT_COLOR(img.GetPixel(40, 5), Color::red());              // above the green quad
 
     // The same contents as a CPU texture, rows from the bottom.
     auto tex = cam.targetTexture->ReadPixels();
@@ -76,7 +77,7 @@ TEST(RenderTexture, RenderCameraOnceOnDemand) {
     cam.backgroundColor = Color::blue();
     Quad("white", {-1, -1, 2, 2}, Color::white(), 0);
     auto target = RenderTexture::Create(20, 20);
-    cam.orthographicSize = 2;  // 5 pixels per unit
+    cam.orthographicSize = 2;                             // 5 pixels per unit
     RenderPipeline::RenderCameraToTexture(cam, *target);  // outside any frame
     const Image img = target->ReadImage();
     EXPECT_COLOR(img.GetPixel(10, 10), Color::white());
@@ -119,13 +120,13 @@ TEST(Graphics, ScreenPixelsFollowTheCameraSpritesAndClipping) {
     host.Frame();
     const Image img = host.CaptureFrame();
     ASSERT_EQ(img.width, 200);
-    EXPECT_COLOR(img.GetPixel(50, 30), Color::red());     // upper half of the left sprite
-    EXPECT_COLOR(img.GetPixel(50, 70), Color::blue());    // lower half
+    EXPECT_COLOR(img.GetPixel(50, 30), Color::red());              // upper half of the left sprite
+    EXPECT_COLOR(img.GetPixel(50, 70), Color::blue());             // lower half
     EXPECT_COLOR(img.GetPixel(150, 30), Color(0.1f, 0.1f, 0.6f));  // flipped: blue on top, half over grey
     EXPECT_COLOR(img.GetPixel(150, 70), Color(0.6f, 0.1f, 0.1f));  // and red below
-    EXPECT_COLOR(img.GetPixel(25, 15), Color::white());   // inside both clips
-    EXPECT_COLOR(img.GetPixel(15, 15), Color(0.2f, 0.2f, 0.2f));  // outside the second clip
-    EXPECT_COLOR(img.GetPixel(25, 35), Color::red());             // below the clips: the sprite
+    EXPECT_COLOR(img.GetPixel(25, 15), Color::white());            // inside both clips
+    EXPECT_COLOR(img.GetPixel(15, 15), Color(0.2f, 0.2f, 0.2f));   // outside the second clip
+    EXPECT_COLOR(img.GetPixel(25, 35), Color::red());              // below the clips: the sprite
     EXPECT_COLOR(img.GetPixelAtScreenPoint(Vector2(cam.WorldToScreenPoint({-5, 1, 0}))), Color::red());
     EXPECT_GE(RenderPipeline::lastFrameStats().renderers, 2);
 }
@@ -146,6 +147,40 @@ TEST(Graphics, UntexturedGeometryBlendsLikeTexturedGeometry) {
     const Image img = host.CaptureFrame();
     EXPECT_COLOR(img.GetPixel(10, 10), Color(0.5f, 0, 0.5f));  // half blue over red, no texture
     EXPECT_COLOR(img.GetPixel(30, 10), Color(0.5f, 0, 0.5f));  // the same through a texture
+}
+
+TEST(Graphics, FilledRectanglesTakeThePixelsWhoseCentresTheyCoverAndKeepTheirOrder) {
+    TestHost host;
+    host.EnableHeadlessRendering(40, 10);
+    const Color red(1, 0, 0), blue(0, 0, 1), halfGreen(0, 1, 0, 0.5f);
+    RenderPipeline::AddOverlay(0, [&] {
+        Graphics::Clear(Color::black());
+        // Neighbours sharing the fractional edge x = 10.6: no pixel left out, none painted twice.
+        Graphics::FillRect(Rect(2.4f, 0, 8.2f, 10), halfGreen);
+        Graphics::FillRect(Rect(10.6f, 0, 8.2f, 10), halfGreen);
+        // Opaque over translucent: written as it is.
+        Graphics::FillRect(Rect(20, 0, 10, 10), halfGreen);
+        Graphics::FillRect(Rect(20, 0, 5, 10), red);
+        // A quad after a fill lands on top of it, and a fill after a quad on top of that.
+        Graphics::FillRect(Rect(30, 0, 10, 10), red);
+        Graphics::DrawQuad(nullptr, Rect(32, 0, 6, 10), blue);
+        Graphics::FillRect(Rect(34, 0, 2, 10), red);
+        // Clipped away, and fully transparent: nothing.
+        Graphics::PushClipRect(RectInt(0, 0, 40, 5));
+        Graphics::FillRect(Rect(0, 6, 40, 4), red);
+        Graphics::PopClipRect();
+        Graphics::FillRect(Rect(0, 0, 40, 10), Color(1, 1, 1, 0));
+    });
+    host.Frame();
+    const Image img = host.CaptureFrame();
+    const Color black = Color::black(), green(0, 0.5f, 0);
+    const std::pair<int, Color> row[] = {{1, black},  {2, green}, {10, green}, {11, green}, {18, green},
+                                         {19, black}, {22, red},  {27, green}, {31, red},   {33, blue},
+                                         {34, red},   {36, blue}, {38, red}};
+    for (const auto& [x, expected] : row)
+        EXPECT_COLOR(img.GetPixel(x, 8), expected) << "x " << x;
+    EXPECT_EQ(RenderPipeline::lastFrameStats().fills, 6)
+        << "the clipped and the transparent ones are not filled";
 }
 
 TEST(Graphics, NothingHappensWithoutADevice) {

@@ -21,16 +21,6 @@ namespace {
 
 CanvasRenderer::Stats g_stats;
 
-const Texture* UiWhiteTexture() {
-    static std::shared_ptr<Texture> white = [] {
-        const std::uint32_t px[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
-        auto t = Texture::FromPixels(2, 2, px);
-        t->name = "ui-white";
-        return t;
-    }();
-    return white.get();
-}
-
 // Pixel rectangle in target coordinates (top-left origin).
 struct ClipRect {
     float x0, y0, x1, y1;
@@ -42,12 +32,14 @@ struct Context {
     float sx, sy, targetW, targetH;
     float canvasScale = 1;
     std::uint64_t mappingKey;
-    // The batch being filled.
+    // The batch being filled: triangles with one texture (null: untextured), or plain rectangles.
     const Texture* texture = nullptr;
     std::optional<ClipRect> batchClip;
     bool batchOpen = false;
+    bool batchFills = false;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    std::vector<std::pair<Rect, Color>> fills;
 };
 
 bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
@@ -57,7 +49,7 @@ bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b
 }
 
 void Flush(Context& ctx) {
-    if (!ctx.batchOpen || ctx.indices.empty()) {
+    if (!ctx.batchOpen || (ctx.indices.empty() && ctx.fills.empty())) {
         ctx.batchOpen = false;
         return;
     }
@@ -67,16 +59,25 @@ void Flush(Context& ctx) {
         const int x1 = static_cast<int>(std::ceil(c.x1)), y1 = static_cast<int>(std::ceil(c.y1));
         Graphics::PushClipRect(RectInt{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
     }
-    Graphics::DrawGeometry(ctx.texture, ctx.vertices.data(), static_cast<int>(ctx.vertices.size()),
-                           ctx.indices.data(), static_cast<int>(ctx.indices.size()));
+    if (ctx.batchFills) {
+        for (const auto& [rect, color] : ctx.fills)
+            Graphics::FillRect(rect, color);
+        g_stats.fills += static_cast<int>(ctx.fills.size());
+    } else {
+        Graphics::DrawGeometry(ctx.texture, ctx.vertices.data(), static_cast<int>(ctx.vertices.size()),
+                               ctx.indices.data(), static_cast<int>(ctx.indices.size()));
+        ++g_stats.batches;
+    }
     if (ctx.batchClip) Graphics::PopClipRect();
-    ++g_stats.batches;
     ctx.vertices.clear();
     ctx.indices.clear();
+    ctx.fills.clear();
     ctx.batchOpen = false;
 }
 
-Vector2 ToTarget(const Context& ctx, Vector2 screen) { return {screen.x * ctx.sx, ctx.targetH - screen.y * ctx.sy}; }
+Vector2 ToTarget(const Context& ctx, Vector2 screen) {
+    return {screen.x * ctx.sx, ctx.targetH - screen.y * ctx.sy};
+}
 
 // The screen-aligned bounds of a rectangle, in target pixels.
 ClipRect TargetBounds(const Context& ctx, const RectTransform& rt) {
@@ -117,28 +118,79 @@ void UpdateScreenCache(Context& ctx, Graphic& g, RectTransform& rt, const UIMesh
     cache.bounds = mesh.vertices.empty() ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void Append(Context& ctx, const Texture* tex, const std::optional<ClipRect>& clip, const Graphic& g, float alpha,
-            int firstVertex, int vertexCount, const std::vector<int>& indices, int firstIndex, int indexCount) {
-    // Untextured graphics draw with a white texture of our own: the same picture, blended like
-    // every textured draw (the device draws untextured triangles without blending).
-    const bool untextured = tex == nullptr || tex == UiWhiteTexture();
-    if (untextured) tex = UiWhiteTexture();
-    if (ctx.batchOpen && (tex != ctx.texture || !SameClip(clip, ctx.batchClip))) Flush(ctx);
+void Open(Context& ctx, const Texture* tex, bool fills, const std::optional<ClipRect>& clip) {
+    if (ctx.batchOpen && (fills != ctx.batchFills || tex != ctx.texture || !SameClip(clip, ctx.batchClip)))
+        Flush(ctx);
     if (!ctx.batchOpen) {
         ctx.batchOpen = true;
+        ctx.batchFills = fills;
         ctx.texture = tex;
         ctx.batchClip = clip;
     }
+}
+
+void Append(Context& ctx, const Texture* tex, const std::optional<ClipRect>& clip, const Graphic& g,
+            float alpha, int firstVertex, int vertexCount, const std::vector<int>& indices, int firstIndex,
+            int indexCount) {
+    Open(ctx, tex, false, clip);
     const int base = static_cast<int>(ctx.vertices.size()) - firstVertex;
     const auto& vs = g.screenCache.vertices;
     for (int i = firstVertex; i < firstVertex + vertexCount; ++i) {
         const UIVertex& v = vs[static_cast<std::size_t>(i)];
         Color c = v.color;
         c.a *= alpha;
-        // Untextured: sample the middle of the white texture, away from its filtered edges.
-        ctx.vertices.push_back(Vertex{v.position, c, untextured ? Vector2{0.5f, 0.5f} : v.uv});
+        ctx.vertices.push_back(Vertex{v.position, c, v.uv});
     }
-    for (int i = firstIndex; i < firstIndex + indexCount; ++i) ctx.indices.push_back(base + indices[static_cast<std::size_t>(i)]);
+    for (int i = firstIndex; i < firstIndex + indexCount; ++i)
+        ctx.indices.push_back(base + indices[static_cast<std::size_t>(i)]);
+}
+
+// True when no vertex of the part shows: every alpha, times the groups' alpha, rounds to 0.
+bool Invisible(const Graphic& g, float alpha, int firstVertex, int vertexCount) {
+    const auto& vs = g.screenCache.vertices;
+    for (int i = firstVertex; i < firstVertex + vertexCount; ++i)
+        if (vs[static_cast<std::size_t>(i)].color.a * alpha >= 0.5f / 255.0f) return false;
+    return true;
+}
+
+// An untextured part that is one screen-aligned rectangle of one colour (a plain panel, a bar): the
+// device fills it instead of drawing two triangles.
+bool AsPlainRect(const Graphic& g, const UIMesh& mesh, int firstVertex, int vertexCount, int firstIndex,
+                 int indexCount, Rect& rect, Color& color) {
+    if (vertexCount != 4 || indexCount != 6) return false;
+    const auto& vs = g.screenCache.vertices;
+    const UIVertex* v = &vs[static_cast<std::size_t>(firstVertex)];
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        if (!(v[i].color == v[0].color)) return false;
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    // Every vertex on a corner of the bounds ...
+    constexpr float kEps = 1e-3f;
+    auto near = [](float a, float b) { return std::fabs(a - b) <= kEps; };
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = v[i].position;
+        if (!(near(p.x, x0) || near(p.x, x1)) || !(near(p.y, y0) || near(p.y, y1))) return false;
+    }
+    // ... and the two triangles covering them once.
+    float area = 0;
+    for (int t = 0; t < 2; ++t) {
+        Vector2 p[3];
+        for (int k = 0; k < 3; ++k) {
+            const int index = mesh.indices[static_cast<std::size_t>(firstIndex + t * 3 + k)] - firstVertex;
+            if (index < 0 || index >= 4) return false;
+            p[k] = v[index].position;
+        }
+        area += std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) / 2;
+    }
+    const float box = (x1 - x0) * (y1 - y0);
+    if (box <= 0 || std::fabs(area - box) > kEps * std::max(1.0f, box)) return false;
+    rect = {x0, y0, x1 - x0, y1 - y0};
+    color = v[0].color;
+    return true;
 }
 
 // A graphic the walk found visible, with what it inherits from above.
@@ -150,14 +202,18 @@ struct Found {
     const UIMesh* mesh = nullptr;
 };
 
-// One textured part of a found graphic, ready to draw.
+// One part of a found graphic, ready to draw: triangles with a texture (null: untextured), or a
+// plain rectangle the device fills.
 struct Item {
     const Found* found;
     const Texture* texture;
     int firstVertex, vertexCount, firstIndex, indexCount;
-    int key;    // same texture and clip: same key
+    int key;    // same texture (or fill) and clip: same key
     int layer;  // batching layer (see Draw)
     int order;
+    bool fill = false;
+    Rect fillRect{};
+    Color fillColor{};
 };
 
 void Visit(Context& ctx, GameObject& o, float alpha, std::optional<ClipRect> clip, std::vector<Found>& out) {
@@ -185,15 +241,17 @@ void Visit(Context& ctx, GameObject& o, float alpha, std::optional<ClipRect> cli
         }
     }
     const auto children = o.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Visit(ctx, *children[i], alpha, clip, out);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        Visit(ctx, *children[i], alpha, clip, out);
 }
 
 // Spatial buckets of already placed items, for the overlap tests of the batching layers.
 class Buckets {
 public:
-    Buckets(float w, float h) : cols_(std::max(1, static_cast<int>(std::ceil(w / kCell)))),
-                                rows_(std::max(1, static_cast<int>(std::ceil(h / kCell)))),
-                                cells_(static_cast<std::size_t>(cols_ * rows_)) {}
+    Buckets(float w, float h)
+        : cols_(std::max(1, static_cast<int>(std::ceil(w / kCell)))),
+          rows_(std::max(1, static_cast<int>(std::ceil(h / kCell)))),
+          cells_(static_cast<std::size_t>(cols_ * rows_)) {}
     template <class F>
     void ForCells(const Rect& b, F f) {
         const int x0 = std::clamp(static_cast<int>(b.xMin() / kCell), 0, cols_ - 1);
@@ -201,7 +259,8 @@ public:
         const int y0 = std::clamp(static_cast<int>(b.yMin() / kCell), 0, rows_ - 1);
         const int y1 = std::clamp(static_cast<int>(b.yMax() / kCell), 0, rows_ - 1);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) f(cells_[static_cast<std::size_t>(y * cols_ + x)]);
+            for (int x = x0; x <= x1; ++x)
+                f(cells_[static_cast<std::size_t>(y * cols_ + x)]);
     }
 
 private:
@@ -217,19 +276,92 @@ Rect Clipped(const Rect& b, const std::optional<ClipRect>& clip) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Target pixels [x0, x1) x [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Contains(const PixelRect& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    long long area() const { return x1 > x0 && y1 > y0 ? static_cast<long long>(x1 - x0) * (y1 - y0) : 0; }
+};
+
+// The pixels a plain rectangle fills: those whose centres lie inside it (as Graphics::FillRect), within
+// the clip as the batch pushes it, and the target.
+PixelRect FillPixels(const Rect& r, const std::optional<ClipRect>& clip, float targetW, float targetH) {
+    auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    PixelRect p{first(r.xMin()), first(r.yMin()), first(r.xMax()), first(r.yMax())};
+    p.x0 = std::max(p.x0, 0);
+    p.y0 = std::max(p.y0, 0);
+    p.x1 = std::min(p.x1, static_cast<int>(targetW));
+    p.y1 = std::min(p.y1, static_cast<int>(targetH));
+    if (clip) {
+        p.x0 = std::max(p.x0, static_cast<int>(std::floor(clip->x0)));
+        p.y0 = std::max(p.y0, static_cast<int>(std::floor(clip->y0)));
+        p.x1 = std::min(p.x1, static_cast<int>(std::ceil(clip->x1)));
+        p.y1 = std::min(p.y1, static_cast<int>(std::ceil(clip->y1)));
+    }
+    return p;
+}
+
+// Every pixel of the target a part's triangles may touch.
+PixelRect Footprint(const Rect& b, float targetW, float targetH) {
+    return {std::max(0, static_cast<int>(std::floor(b.xMin()))),
+            std::max(0, static_cast<int>(std::floor(b.yMin()))),
+            std::min(static_cast<int>(targetW), static_cast<int>(std::ceil(b.xMax()))),
+            std::min(static_cast<int>(targetH), static_cast<int>(std::ceil(b.yMax())))};
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.xMax() > b.xMin() && a.xMin() < b.xMax() && a.yMax() > b.yMin() && a.yMin() < b.yMax();
 }
 
+// Leaves out the parts that an opaque plain rectangle drawn after them covers entirely (the window
+// behind a full-screen panel, a backdrop under another): they would be painted over anyway. Only
+// large rectangles (a sixteenth of the target or more, the last eight of them) are tried as covers.
+void DropHidden(std::vector<Item>& items, float targetW, float targetH) {
+    constexpr std::size_t kMaxCovers = 8;
+    const long long minArea = static_cast<long long>(targetW * targetH / 16);
+    std::vector<PixelRect> covers;
+    std::vector<char> hidden(items.size(), 0);
+    bool any = false;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const Item& it = items[i];
+        const Found& f = *it.found;
+        const PixelRect pixels =
+            it.fill ? FillPixels(it.fillRect, f.clip, targetW, targetH)
+                    : Footprint(Clipped(f.graphic->screenCache.bounds, f.clip), targetW, targetH);
+        for (const PixelRect& cover : covers) {
+            if (cover.Contains(pixels)) {
+                hidden[i] = 1;
+                any = true;
+                break;
+            }
+        }
+        if (hidden[i]) continue;
+        if (it.fill && it.fillColor.a * 255.0f + 0.5f >= 255.0f && covers.size() < kMaxCovers &&
+            pixels.area() >= minArea)
+            covers.push_back(pixels);
+    }
+    if (!any) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (hidden[i]) {
+            ++g_stats.hidden;
+            continue;
+        }
+        items[kept++] = items[i];
+    }
+    items.resize(kept);
+}
+
 }  // namespace
 
-// Drawing in three steps:
+// Drawing in four steps:
 // 1. Walk the canvas in hierarchy order and collect the visible graphics; bring their meshes up to
 //    date (again while a rebuild changed a font atlas that earlier meshes used).
 // 2. Give every textured part a batching layer: one more than the highest layer of the earlier parts
 //    it overlaps with another texture or clip, or the same as the highest of those with its own. Parts
 //    that overlap thus keep their order, while parts that do not may share a batch.
-// 3. Draw by layer, and within a layer by texture and clip, in the original order otherwise.
+// 3. Leave out what a later opaque rectangle hides (DropHidden).
+// 4. Draw by layer, and within a layer by texture and clip, in the original order otherwise.
 void CanvasRenderer::Draw(Canvas& canvas) {
     const Vector2Int target = Graphics::TargetSize();
     const Vector2 screen = UISystem::ScreenSize();
@@ -272,13 +404,15 @@ void CanvasRenderer::Draw(Canvas& canvas) {
     items.reserve(found.size() + 64);
     struct KeyDef {
         const Texture* texture;
+        bool fill;
         std::optional<ClipRect> clip;
     };
     std::vector<KeyDef> keys;
-    auto keyOf = [&](const Texture* tex, const std::optional<ClipRect>& clip) {
+    auto keyOf = [&](const Texture* tex, bool fill, const std::optional<ClipRect>& clip) {
         for (std::size_t i = keys.size(); i-- > 0;)
-            if (keys[i].texture == tex && SameClip(keys[i].clip, clip)) return static_cast<int>(i);
-        keys.push_back({tex, clip});
+            if (keys[i].texture == tex && keys[i].fill == fill && SameClip(keys[i].clip, clip))
+                return static_cast<int>(i);
+        keys.push_back({tex, fill, clip});
         return static_cast<int>(keys.size()) - 1;
     };
     const ClipRect whole{0, 0, ctx.targetW, ctx.targetH};
@@ -292,11 +426,23 @@ void CanvasRenderer::Draw(Canvas& canvas) {
         }
         ++g_stats.graphics;
         auto add = [&](const Texture* tex, int fv, int vc, int fi, int ic) {
-            if (tex == nullptr) tex = UiWhiteTexture();
-            items.push_back({&f, tex, fv, vc, fi, ic, keyOf(tex, f.clip), 0, static_cast<int>(items.size())});
+            // Invisible parts (a transparent raycast-only blocker) draw nothing.
+            if (Invisible(*f.graphic, f.alpha, fv, vc)) {
+                ++g_stats.invisible;
+                return;
+            }
+            Item item{&f, tex, fv, vc, fi, ic, 0, 0, static_cast<int>(items.size())};
+            if (tex == nullptr &&
+                AsPlainRect(*f.graphic, mesh, fv, vc, fi, ic, item.fillRect, item.fillColor)) {
+                item.fill = true;
+                item.fillColor.a *= f.alpha;
+            }
+            item.key = keyOf(tex, item.fill, f.clip);
+            items.push_back(item);
         };
         if (mesh.sections.empty()) {
-            add(f.graphic->drawTexture(), 0, static_cast<int>(mesh.vertices.size()), 0, static_cast<int>(mesh.indices.size()));
+            add(f.graphic->drawTexture(), 0, static_cast<int>(mesh.vertices.size()), 0,
+                static_cast<int>(mesh.indices.size()));
         } else {
             for (const UIMesh::Section& sec : mesh.sections)
                 add(sec.texture, sec.firstVertex, sec.vertexCount, sec.firstIndex, sec.indexCount);
@@ -325,18 +471,29 @@ void CanvasRenderer::Draw(Canvas& canvas) {
         return a.key < b.key;
     });
 
+    DropHidden(items, ctx.targetW, ctx.targetH);
+
     ctx.vertices.reserve(4096);
     ctx.indices.reserve(6144);
     for (const Item& it : items) {
         const Found& f = *it.found;
+        if (it.fill) {
+            Open(ctx, nullptr, true, f.clip);
+            ctx.fills.emplace_back(it.fillRect, it.fillColor);
+            continue;
+        }
         const UIMesh& mesh = *f.mesh;
-        Append(ctx, it.texture, f.clip, *f.graphic, f.alpha, it.firstVertex, it.vertexCount, mesh.indices, it.firstIndex,
-               it.indexCount);
+        Append(ctx, it.texture, f.clip, *f.graphic, f.alpha, it.firstVertex, it.vertexCount, mesh.indices,
+               it.firstIndex, it.indexCount);
     }
     Flush(ctx);
 }
 
-const CanvasRenderer::Stats& CanvasRenderer::stats() { return g_stats; }
-void CanvasRenderer::ResetStats() { g_stats = {}; }
+const CanvasRenderer::Stats& CanvasRenderer::stats() {
+    return g_stats;
+}
+void CanvasRenderer::ResetStats() {
+    g_stats = {};
+}
 
 }  // namespace engine
