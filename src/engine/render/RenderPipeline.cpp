@@ -125,6 +125,11 @@ void RenderPipeline::RemoveOverlay(OverlayId id) {
     std::erase_if(P().overlays, [id](const Overlay& o) { return o.id == id; });
 }
 
+bool RenderPipeline::HasOverlay(OverlayId id) {
+    return id != 0 && std::any_of(P().overlays.begin(), P().overlays.end(),
+                                  [id](const Overlay& o) { return o.id == id; });
+}
+
 void RenderPipeline::RenderFrame() {
     auto& p = P();
     p.stats = {};

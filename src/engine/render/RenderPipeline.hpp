@@ -30,6 +30,7 @@ public:
     // `draw` runs in step 3 each frame; Graphics targets the screen with no clip when it starts.
     static OverlayId AddOverlay(int order, std::function<void()> draw);
     static void RemoveOverlay(OverlayId id);
+    static bool HasOverlay(OverlayId id);
     // Removes every overlay (the test host does, between tests).
     static void ClearOverlays();
 

@@ -9,12 +9,25 @@
 
 namespace engine {
 
-RectTransform& Canvas::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::Ensure(gameObject());
+}
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
     ++mappingVersion_;
     lastScale_ = -1;
+    lastScreen_ = {-1, -1};
+    if (mode == RenderMode::WorldSpace && unplaced_) {
+        // Give the rectangle back the placement it had before the canvas put it on the screen.
+        const Placement p = *unplaced_;
+        unplaced_.reset();
+        cameraPlaced_ = false;
+        RectTransform& rt = rectTransform();
+        rt.Set(p.anchorMin, p.anchorMax, p.pivot, p.anchoredPosition, p.sizeDelta);
+        rt.SetLocalEulerAngles(p.localEulerAngles);
+        rt.SetLocalScale(p.localScale);
+    }
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
@@ -81,7 +94,9 @@ void Canvas::OnEnable() {
     UpdateRootPlacement();
 }
 
-void Canvas::OnDisable() { UISystem::UnregisterCanvas(*this); }
+void Canvas::OnDisable() {
+    UISystem::UnregisterCanvas(*this);
+}
 
 void Canvas::OnDestroy() {
     UISystem::UnregisterCanvas(*this);
@@ -95,8 +110,8 @@ void Canvas::UpdateRootPlacement() {
     }
     const Vector2 screen = UISystem::ScreenSize();
     float scale = constantScaleFactor;
-    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
-        screen.x > 0 && screen.y > 0) {
+    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 &&
+        referenceResolution.y > 0 && screen.x > 0 && screen.y > 0) {
         const float logW = std::log2(screen.x / referenceResolution.x);
         const float logH = std::log2(screen.y / referenceResolution.y);
         scale = std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));
@@ -111,6 +126,9 @@ void Canvas::UpdateRootPlacement() {
     ++mappingVersion_;
 
     RectTransform& rt = rectTransform();
+    if (!unplaced_)
+        unplaced_ = Placement{rt.anchorMin(), rt.anchorMax(),        rt.pivot(),     rt.anchoredPosition(),
+                              rt.sizeDelta(), rt.localEulerAngles(), rt.localScale()};
     rt.Set({0, 0}, {0, 0}, {0.5f, 0.5f}, rt.anchoredPosition(), {screen.x / scale, screen.y / scale});
     if (cam != nullptr) {
         // In front of the camera, one canvas unit covering scaleFactor screen pixels of its view.
@@ -130,7 +148,8 @@ void Canvas::UpdateRootPlacement() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : UISystem::RootCanvases()) c->UpdateRootPlacement();
+    for (Canvas* c : UISystem::RootCanvases())
+        c->UpdateRootPlacement();
     UISystem::UpdateLayout();
 }
 

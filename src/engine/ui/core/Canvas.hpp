@@ -9,6 +9,9 @@
 //   its world space is the camera's. Without a camera it behaves as an overlay.
 // - WorldSpace: the canvas is an ordinary object of the scene (health bars above units); its
 //   RectTransform is set by the game and it is seen through `worldCamera` (the main camera when null).
+//   A canvas is placed on the screen when enabled (as an overlay, the default mode); switching it to
+//   WorldSpace gives its rectangle back the placement it had before (anchors, pivot, position, size,
+//   rotation and scale), so a canvas made and then switched behaves as one made in world space.
 //
 // Scaling (screen-space modes): with ScaleWithScreenSize the canvas is laid out at
 // `referenceResolution` (1920x1080 by default) and scaled to the screen: the scale follows the width
@@ -20,6 +23,7 @@
 // draws in its parent's hierarchy order.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
@@ -90,6 +94,12 @@ private:
     std::uint64_t mappingVersion_ = 1;
     std::uint64_t creationIndex_ = 0;
     bool cameraPlaced_ = false;
+    // The rectangle's own placement, kept from the first screen placement until WorldSpace restores it.
+    struct Placement {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Vector3 localEulerAngles, localScale;
+    };
+    std::optional<Placement> unplaced_;
 };
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void Remove(std::vector<T*>& v, T* p) {
 
 int Depth(const GameObject& o) {
     int d = 0;
-    for (const GameObject* p = o.parent(); p; p = p->parent()) ++d;
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        ++d;
     return d;
 }
 
@@ -51,18 +52,26 @@ int Depth(const GameObject& o) {
 
 void UISystem::EnsureInstalled() {
     State& s = S();
-    // Replace rather than trust old ids: Engine::ResetAll forgets every hook.
-    if (s.inputHook) Engine::RemoveHook(s.inputHook);
-    if (s.uiHook) Engine::RemoveHook(s.uiHook);
-    s.inputHook = Engine::AddHook(FramePhase::Input, [] { EventSystem::current().Process(); }, 1000);
-    s.uiHook = Engine::AddHook(FramePhase::UI, [] { RunUIPhase(); }, 0);
-    if (s.overlay) RenderPipeline::RemoveOverlay(s.overlay);
-    s.overlay = RenderPipeline::AddOverlay(1000, [] { DrawCanvases(); });
+    // Each piece once; what Engine::ResetAll (hooks) or the test host (overlays) dropped is put back.
+    if (!Engine::HasHook(s.inputHook))
+        s.inputHook = Engine::AddHook(
+            FramePhase::Input, [] { EventSystem::current().Process(); }, 1000);
+    if (!Engine::HasHook(s.uiHook))
+        s.uiHook = Engine::AddHook(
+            FramePhase::UI, [] { RunUIPhase(); }, 0);
+    if (!RenderPipeline::HasOverlay(s.overlay))
+        s.overlay = RenderPipeline::AddOverlay(1000, [] { DrawCanvases(); });
 }
 
-void UISystem::RegisterCanvas(Canvas& canvas) { AddUnique(S().canvases, &canvas); }
-void UISystem::UnregisterCanvas(Canvas& canvas) { Remove(S().canvases, &canvas); }
-std::uint64_t UISystem::NextCanvasIndex() { return S().nextCanvasIndex++; }
+void UISystem::RegisterCanvas(Canvas& canvas) {
+    AddUnique(S().canvases, &canvas);
+}
+void UISystem::UnregisterCanvas(Canvas& canvas) {
+    Remove(S().canvases, &canvas);
+}
+std::uint64_t UISystem::NextCanvasIndex() {
+    return S().nextCanvasIndex++;
+}
 
 std::vector<Canvas*> UISystem::RootCanvases() {
     std::vector<Canvas*> out;
@@ -75,12 +84,24 @@ std::vector<Canvas*> UISystem::RootCanvases() {
     return out;
 }
 
-void UISystem::RegisterAnimator(Animator& a) { AddUnique(S().animators, &a); }
-void UISystem::UnregisterAnimator(Animator& a) { Remove(S().animators, &a); }
-void UISystem::RegisterLayoutController(LayoutController& c) { AddUnique(S().layouts, &c); }
-void UISystem::UnregisterLayoutController(LayoutController& c) { Remove(S().layouts, &c); }
-void UISystem::RegisterLateUpdater(IUILateUpdater& u) { AddUnique(S().lateUpdaters, &u); }
-void UISystem::UnregisterLateUpdater(IUILateUpdater& u) { Remove(S().lateUpdaters, &u); }
+void UISystem::RegisterAnimator(Animator& a) {
+    AddUnique(S().animators, &a);
+}
+void UISystem::UnregisterAnimator(Animator& a) {
+    Remove(S().animators, &a);
+}
+void UISystem::RegisterLayoutController(LayoutController& c) {
+    AddUnique(S().layouts, &c);
+}
+void UISystem::UnregisterLayoutController(LayoutController& c) {
+    Remove(S().layouts, &c);
+}
+void UISystem::RegisterLateUpdater(IUILateUpdater& u) {
+    AddUnique(S().lateUpdaters, &u);
+}
+void UISystem::UnregisterLateUpdater(IUILateUpdater& u) {
+    Remove(S().lateUpdaters, &u);
+}
 
 Vector2 UISystem::ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -114,11 +135,16 @@ void UISystem::UpdateLayout() {
         if (a.c->isSelfController() != b.c->isSelfController()) return a.c->isSelfController();
         return a.order < b.order;
     });
-    for (auto it = items.rbegin(); it != items.rend(); ++it) it->c->CalculateLayoutInputHorizontal();
-    for (auto& item : items) item.c->SetLayoutHorizontal();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) it->c->CalculateLayoutInputVertical();
-    for (auto& item : items) item.c->SetLayoutVertical();
-    for (auto& item : items) item.c->StoreSignature();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        it->c->CalculateLayoutInputHorizontal();
+    for (auto& item : items)
+        item.c->SetLayoutHorizontal();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        it->c->CalculateLayoutInputVertical();
+    for (auto& item : items)
+        item.c->SetLayoutVertical();
+    for (auto& item : items)
+        item.c->StoreSignature();
     s.inLayout = false;
 }
 
@@ -133,12 +159,14 @@ void UISystem::RunUIPhase() {
     UpdateLayout();
     std::vector<IUILateUpdater*> late = s.lateUpdaters;
     for (IUILateUpdater* u : late)
-        if (std::find(s.lateUpdaters.begin(), s.lateUpdaters.end(), u) != s.lateUpdaters.end()) u->UILateUpdate();
+        if (std::find(s.lateUpdaters.begin(), s.lateUpdaters.end(), u) != s.lateUpdaters.end())
+            u->UILateUpdate();
     UpdateLayout();
 }
 
 void UISystem::DrawCanvases() {
-    for (Canvas* c : RootCanvases()) CanvasRenderer::Draw(*c);
+    for (Canvas* c : RootCanvases())
+        CanvasRenderer::Draw(*c);
 }
 
 }  // namespace engine

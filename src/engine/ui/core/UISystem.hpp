@@ -1,14 +1,16 @@
 #pragma once
 // The UI toolkit's place in the frame loop.
 //
-// Installed by the first canvas (or event system use); it registers:
+// Installed by the first canvas, animator, layout or scroll view to be enabled; it registers, once:
 // - an Input-phase hook (after the platform's input) that runs the EventSystem: pointer routing and
 //   keyboard text for the selected field, on real time, so the UI works at time scale 0;
 // - a UI-phase hook that, in this order: places the root canvases on the screen, advances the
 //   animators (each on game or real time), runs the dirty layouts, then the per-frame UI updaters
 //   (scroll views' inertia and elasticity, page scrollers);
 // - a render overlay that draws the root canvases after the scene cameras.
-// Reinstalling (a new canvas after Engine::ResetAll dropped the hooks) replaces the old hooks.
+// Later calls of EnsureInstalled leave what is installed alone (the hooks keep their place among the
+// other hooks) and only put back a piece that was dropped: the hooks after Engine::ResetAll, the
+// overlay after RenderPipeline::ClearOverlays.
 
 #include <cstdint>
 #include <functional>
