@@ -1,8 +1,10 @@
 #include "engine/core/GameObject.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 
@@ -230,8 +232,16 @@ GameObject* GameObject::FindDeepChild(std::string_view nameOrPath) const {
 
 bool GameObject::SendMessage(std::string_view name, bool requireReceiver) {
     bool any = false;
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        any = components_[i]->CallAction(name) || any;
+    // Index loop: an action may add components. What one throws ends that action only.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        RunGuarded(
+            [&] {
+                return "message '" + std::string(name) + "' to " + TypeName(typeid(c)) + " on '" + name_ +
+                       "'";
+            },
+            [&] { any = c.CallAction(name) || any; });
+    }
     if (!any && requireReceiver)
         Debug::LogError("SendMessage '" + std::string(name) + "' has no receiver on '" + name_ + "'");
     return any;

@@ -132,7 +132,8 @@ public:
     PtrRange<Component> components() const { return PtrRange<Component>(components_); }
 
     // Calls the action `name` on every component of this object that registered it (see
-    // Component::RegisterAction). Logs an error when none did and `requireReceiver` is set.
+    // Component::RegisterAction). Logs an error when none did and `requireReceiver` is set. What an
+    // action throws is logged with the message and the component, and ends that action only.
     bool SendMessage(std::string_view name, bool requireReceiver = false);
 
 private:

@@ -147,7 +147,8 @@ void SceneManager::ProcessLoads() {
         std::shared_ptr<SceneLoadOperation> op = load.op;
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         Activate(op->sceneName);
-        op->Complete();
+        RunGuarded([&] { return "a completion listener of the load of scene '" + op->sceneName + "'"; },
+                   [&] { op->Complete(); });
         return;  // one activation per frame
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/time/Scheduler.hpp"
 #include "engine/time/Time.hpp"
@@ -58,14 +59,29 @@ void Compact() {
 bool Ready(RoutineState& st, std::uint64_t frame) {
     if (st.waitFrame >= frame) return false;
     switch (st.kind) {
-        case WaitKind::GameTime: return Time::timeAsDouble() >= st.until;
-        case WaitKind::RealTime: return Time::realtimeAsDouble() >= st.until;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::EndOfFrame: return false;
-        case WaitKind::Until: return st.predicate ? st.predicate() : true;
-        case WaitKind::Operation: return !st.operation || st.operation->isDone();
-        case WaitKind::Child: return !Scheduler::IsRunning(st.childId);
-        case WaitKind::None: return true;
+        case WaitKind::GameTime:
+            return Time::timeAsDouble() >= st.until;
+        case WaitKind::RealTime:
+            return Time::realtimeAsDouble() >= st.until;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::Until: {
+            if (!st.predicate) return true;
+            bool holds = false;
+            // A predicate that throws ends its routine, as a throw inside the routine would.
+            if (!RunGuarded([&] { return "the wait condition of routine '" + st.name + "'"; },
+                            [&] { holds = st.predicate(); }))
+                st.stopRequested = true;
+            return holds;
+        }
+        case WaitKind::Operation:
+            return !st.operation || st.operation->isDone();
+        case WaitKind::Child:
+            return !Scheduler::IsRunning(st.childId);
+        case WaitKind::None:
+            return true;
     }
     return false;
 }
@@ -97,7 +113,9 @@ bool Routine::ChildAwaiter::await_suspend(Handle h) {
     return !finished;  // continue at once when the child completed within its first step
 }
 
-bool RoutineHandle::running() const { return id_ != 0 && Scheduler::IsRunning(id_); }
+bool RoutineHandle::running() const {
+    return id_ != 0 && Scheduler::IsRunning(id_);
+}
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
@@ -146,7 +164,9 @@ void Scheduler::BeginWait(RoutineState& st, WaitKind kind, double amount, std::f
     if (kind == WaitKind::EndOfFrame) st.endOfFrameTarget = st.waitFrame + (S().inEndPass ? 1 : 0);
 }
 
-bool Scheduler::IsRunning(std::uint64_t id) { return S().byId.count(id) != 0; }
+bool Scheduler::IsRunning(std::uint64_t id) {
+    return S().byId.count(id) != 0;
+}
 
 void Scheduler::Stop(std::uint64_t id) {
     auto it = S().byId.find(id);
@@ -165,7 +185,8 @@ void Scheduler::StopOwnedBy(const Component& owner) {
     std::vector<std::uint64_t> ids;
     for (auto& st : S().routines)
         if (!st->finished && st->owner == &owner) ids.push_back(st->id);
-    for (auto id : ids) Stop(id);
+    for (auto id : ids)
+        Stop(id);
 }
 
 void Scheduler::RunRoutinePass() {
@@ -175,7 +196,10 @@ void Scheduler::RunRoutinePass() {
     for (std::size_t i = 0; i < v.size(); ++i) {
         RoutineState* st = v[i].get();
         if (st->finished || st->running || st->lastPassFrame == frame) continue;
-        if (!Ready(*st, frame)) continue;
+        if (!Ready(*st, frame)) {
+            if (st->stopRequested) Finish(*st);
+            continue;
+        }
         st->lastPassFrame = frame;
         Resume(*st);
     }
@@ -199,16 +223,21 @@ void Scheduler::RunEndOfFramePass() {
     Compact();
 }
 
-bool Scheduler::inEndOfFramePass() { return S().inEndPass; }
+bool Scheduler::inEndOfFramePass() {
+    return S().inEndPass;
+}
 
 void Scheduler::Reset() {
     auto& v = S().routines;
-    for (auto& st : v) Finish(*st);
+    for (auto& st : v)
+        Finish(*st);
     v.clear();
     S().byId.clear();
     S().inEndPass = false;
 }
 
-std::size_t Scheduler::RunningCount() { return S().byId.size(); }
+std::size_t Scheduler::RunningCount() {
+    return S().byId.size();
+}
 
 }  // namespace engine

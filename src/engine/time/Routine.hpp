@@ -24,8 +24,8 @@
 //     shared_ptr<AsyncOperation>  the first pass that finds the operation done
 //     another Routine             started at once as a child (same owner); resumes once it ends
 // - A routine ends when it returns, when stopped, or when its owner's object is deactivated or
-//   destroyed. An exception escaping a routine is logged with the routine's name and ends that
-//   routine only.
+//   destroyed. An exception escaping a routine, or thrown by the predicate of its WaitUntil /
+//   WaitWhile, is logged with the routine's name and ends that routine only.
 
 #include <coroutine>
 #include <cstdint>
@@ -41,7 +41,16 @@ namespace engine {
 class Component;
 struct RoutineState;
 
-enum class WaitKind : std::uint8_t { None, GameTime, RealTime, NextFrame, EndOfFrame, Until, Operation, Child };
+enum class WaitKind : std::uint8_t {
+    None,
+    GameTime,
+    RealTime,
+    NextFrame,
+    EndOfFrame,
+    Until,
+    Operation,
+    Child
+};
 
 struct WaitForSeconds {
     float seconds;
@@ -95,7 +104,9 @@ public:
         void unhandled_exception() noexcept;
 
         WaitAwaiter await_transform(WaitForSeconds w) { return {WaitKind::GameTime, w.seconds, {}, {}}; }
-        WaitAwaiter await_transform(WaitForSecondsRealtime w) { return {WaitKind::RealTime, w.seconds, {}, {}}; }
+        WaitAwaiter await_transform(WaitForSecondsRealtime w) {
+            return {WaitKind::RealTime, w.seconds, {}, {}};
+        }
         WaitAwaiter await_transform(NextFrame) { return {WaitKind::NextFrame, 0, {}, {}}; }
         WaitAwaiter await_transform(WaitForEndOfFrame) { return {WaitKind::EndOfFrame, 0, {}, {}}; }
         WaitAwaiter await_transform(WaitUntil w) { return {WaitKind::Until, 0, std::move(w.predicate), {}}; }

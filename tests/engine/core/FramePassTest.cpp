@@ -13,6 +13,7 @@
 #include "engine/platform/RenderDevice.hpp"
 #include "engine/render/RenderPipeline.hpp"
 #include "engine/testing/TestHost.hpp"
+#include "engine/time/Routine.hpp"
 #include "engine/time/Timer.hpp"
 #include "engine/time/Tween.hpp"
 #include "support/LogCapture.hpp"
@@ -272,6 +273,32 @@ TEST(FramePasses, AThrowingCallbackIsLoggedWithItsNameAndEndsThatCallbackOnly) {
              owner.AddComponent<Once>().action = [&made] { made.SetActive(true); };
          },
          {"OnEnable of ", "ThrowsInOnEnable", "on 'made'"}},
+        {"message by name",
+         [](GameObject& owner, Thrower thrower, bool& ran) {
+             owner.AddComponent<ThrowsInAction>().thrower = thrower;
+             owner.AddComponent<Once>().action = [&owner] { owner.SendMessage("Explode"); };
+             auto& good = owner.AddComponent<Recorder>();
+             good.ran = &ran;
+             good.RegisterAction("Explode", [&ran] { ran = true; });
+         },
+         {"message 'Explode' to ", "ThrowsInAction", "on 'owner'"}},
+        {"wait condition of a routine",
+         [](GameObject& owner, Thrower thrower, bool& ran) {
+             auto& host = owner.AddComponent<Once>();
+             auto waits = [](std::function<bool()> until, bool* done) -> Routine {
+                 co_await WaitUntil(std::move(until));
+                 if (done) *done = true;
+             };
+             host.StartCoroutine(waits(
+                                     [thrower]() -> bool {
+                                         thrower();
+                                         return true;
+                                     },
+                                     nullptr),
+                                 "Fragile");
+             host.StartCoroutine(waits([] { return true; }, &ran), "Sturdy");
+         },
+         {"the wait condition of routine 'Fragile'"}},
         {"frame hook",
          [](GameObject&, Thrower thrower, bool& ran) {
              Engine::AddHook(FramePhase::UI, thrower);

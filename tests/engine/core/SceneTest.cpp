@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Probe.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/testing/TestHost.hpp"
 #include "engine/time/Routine.hpp"
+#include "support/LogCapture.hpp"
 
 using namespace engine;
 using enginetest::Journal;
@@ -68,4 +72,22 @@ TEST(Scenes, RoutineOnPersistentObjectSurvivesTheLoad) {
     host.Frames(6);
     EXPECT_TRUE(loader.done);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
+}
+
+TEST(Scenes, AThrowingBuilderOrCompletionListenerIsLoggedAndTheFrameGoesOn) {
+    TestHost host;
+    test_support::LogCapture log;
+    SceneManager::RegisterScene("Broken", [](Scene&) {
+        GameObject::Create("built before the fault");
+        throw std::runtime_error("no such asset");
+    });
+    auto op = SceneManager::LoadSceneAsync("Broken");
+    ASSERT_TRUE(op);
+    op->completed.Add([](AsyncOperation&) { throw 7; });
+    ASSERT_TRUE(host.RunUntil([&] { return op->isDone(); }, 10));
+    EXPECT_FALSE(Engine::inFrame());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Broken");
+    EXPECT_NE(GameObject::Find("built before the fault"), nullptr) << "what was built stays";
+    EXPECT_TRUE(log.Has(LogType::Exception, "building scene 'Broken' threw: no such asset"));
+    EXPECT_TRUE(log.Has(LogType::Exception, "a completion listener of the load of scene 'Broken' threw"));
 }
