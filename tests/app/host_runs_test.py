@@ -111,8 +111,10 @@ class ConfigurationCheck(unittest.TestCase):
 
 
 class ScriptedRuns(unittest.TestCase):
-    FRAMES = 600
-    SHOTS = [30, 36, 37, 38, 600]  # the loading screen, its last frames and the first of the main menu
+    # Three minutes of frames: drawing a frame costs about a millisecond, so only a run of this length
+    # shows what leaving the frames between screenshots undrawn saves, beside the start-up.
+    FRAMES = 10800
+    SHOTS = [30, 36, 37, 38, 10800]  # the loading screen, its last frames and the first of the main menu
 
     def play(self, tmp, name, seed, draw_only):
         shots = os.path.join(tmp, name)
