@@ -101,7 +101,7 @@ THEMES = {
     "jungle": dict(sky=["#5a8a78", "#79a08c", "#9cb8a0", "#bccdb2"], cloud=["#8aa898", "#a4bca8", "#c0d2bc"],
                    cloudy=["#4e6e62", "#5e7c6e", "#6e8a7a", "#7e9686"],
                    far="#3e6a52", far_top="#5a8468", mid="#1e4028", mid_top="#2e5a34",
-                   ground=["#2e3a22", "#3a4828", "#46562e", "#566838"], grit="#1e2616", edge="#5e7a34",
+                   ground=["#362e20", "#423828", "#4e4430", "#5c5638"], grit="#1e2616", edge="#5e7a34",
                    far_kind="jungle_hills", mid_kind="jungle_trees", near_kind="ferns", ground_kind="jungle"),
     "mountain": dict(sky=["#5c6a7c", "#76849a", "#94a2b4", "#b4c0cc"], cloud=["#8a96a4", "#a4aebc", "#c2cad4"],
                      cloudy=["#56606c", "#66707c", "#76808a", "#868e98"],
@@ -134,8 +134,10 @@ def sky(theme, cloudy=False):
         f = y / float(SKY_H - 1) * (len(tones) - 1)
         i = min(len(tones) - 2, int(f))
         frac = f - i
+        # Flat bands with a short dithered seam between them.
+        density = 0.0 if frac < 0.75 else (frac - 0.75) / 0.25
         for x in range(SKY_W):
-            cv.px[y * SKY_W + x] = tones[i + 1] if keep(x, y, frac) else tones[i]
+            cv.px[y * SKY_W + x] = tones[i + 1] if keep(x, y, density) else tones[i]
     clouds = _pal(t, "cloud") if not cloudy else [mix(tones[0], tones[1], 0.5), tones[1], tones[2]]
     n = ridge(r, SKY_W, [(8, 1.0), (20, 0.5), (40, 0.25)])
     count = 7 if not cloudy else 16
@@ -289,11 +291,12 @@ def pines(cv, r, body, top, t):
         base = int(cv.h - 18 - n(x) * 14) + 4
         hgt = r.randrange(26, 62)
         for k in range(hgt):
-            half = (k / float(hgt)) * hgt * 0.28 + 0.5
+            # tiers: each widens downward and starts again a little narrower
+            tier = (k % 8) / 8.0
+            half = (k / float(hgt)) * hgt * 0.22 * (0.75 + 0.25 * tier) + 0.5
             y = base - hgt + k
-            jag = (k % 6) < 2
             for dx in range(-int(half), int(half) + 1):
-                snow = jag and dx < 0 and k > 2
+                snow = (k % 8) == 0 and k > 2 and abs(dx) <= half * 0.7
                 cv.set((x + dx) % W, y, top if snow or k < 2 else body)
 
 
@@ -463,12 +466,13 @@ def ground(theme):
                         cv.set(xx % W, yy, water if yy > y - ry + 1 else tones[3])
     if kind == "rock" or kind == "snow":
         snow = hexc("#e4eaf0")
-        for _ in range(14 if kind == "rock" else 0):
+        for _ in range(12 if kind == "rock" else 0):
             x, y = r.randrange(W), r.randrange(20, GROUND_H - 10)
-            rx = r.randrange(10, 26)
-            for yy in range(y - 2, y + 3):
+            rx, ry = r.randrange(10, 24), r.randrange(3, 6)
+            for yy in range(y - ry, y + ry + 1):
                 for xx in range(x - rx, x + rx + 1):
-                    if abs(xx - x) < rx - abs(yy - y) * 3 and keep(xx, yy, 0.8):
+                    d = ((xx - x) / float(rx)) ** 2 + ((yy - y) / float(ry)) ** 2
+                    if d <= 1 and keep(xx, yy, 1.6 - d * 1.2):
                         cv.set(xx % W, yy, snow)
     return cv
 

@@ -108,7 +108,8 @@ WEAPONS = {
     "flamer": Weapon([("metal", -1, 0, 9, -0.3, 1.6, 0), ("brass", 8.5, -0.3, 10, -0.3, 2.0, 0),
                       ("metal", 1.5, 0.5, 1.5, 2.4, 1.3, -1), ("leather", -1, 0.5, -5, 3, 1.0, -1)],
                      fore=(5.5, 0), muzzle=(10.5, -0.3)),
-    "bomb": Weapon([("metal", -2, 0, 2.5, 0, 3.4, 0), ("red", -0.5, -1.8, 0.5, -1.8, 1.0, 0)],
+    "bomb": Weapon([("red", -2.5, 0, 2.5, 0, 3.6, 0), ("leather", 0, -1.8, 0, 1.8, 1.2, 0),
+                    ("white", 1.5, -0.5, 1.5, -0.5, 1.2, 1)],
                    fore=(0, 0), muzzle=(2, 0)),
     "binoculars": Weapon([("metal", 0, 0, 2, 0, 1.8, 0)], fore=(1, 0), muzzle=(2, 0)),
 }
@@ -305,15 +306,15 @@ def draw(pose, kit, w=32, h=32, dx=0.0):
     boot(j["foot_b"], pose.leg_b[0] - pose.leg_b[1], -1)
 
     # Gear worn on the back.
-    back_dir = vec(180 - pose.torso - 90, 1.0)  # towards the back (-x when upright)
+    back_dir = vec(-90 - pose.torso, 1.0)  # towards the back (-x when upright)
     mid = ((j["hip"][0] + j["chest"][0]) / 2, (j["hip"][1] + j["chest"][1]) / 2)
     if kit.tanks:
-        for k, off in enumerate((2.6, 3.9)):
+        for k, off in enumerate((5.2, 3.4)):
             base = add(mid, (back_dir[0] * off, back_dir[1] * off))
-            top = add(base, vec(180 - pose.torso, 3.8))
-            bot = add(base, vec(-pose.torso, 3.2))
+            top = add(base, vec(180 - pose.torso, 4.6))
+            bot = add(base, vec(-pose.torso, 3.4))
             pt.next()
-            pt.c.capsule(T(bot), T(top), 2.4, 2.4, pt.cell("steel", -1 if k else 0))
+            pt.c.capsule(T(bot), T(top), 3.0, 3.0, pt.cell("rust", -1 if k == 0 else 0))
     elif kit.pack:
         base = add(mid, (back_dir[0] * 2.8, back_dir[1] * 2.8))
         top = add(base, vec(180 - pose.torso, 2.2))

@@ -391,14 +391,15 @@ def machine_frames(entry, side, truck=False):
             atk.append(cv)
         states["Attack"] = atk
     die = []
+    from .effects import explosion
+    boom = explosion(48, 6, "machine")
     for k in range(6):
         wreck = 0 if k == 0 else 1 if k < 3 else 2
         cv, _ = render(entry, side, State(wreck=wreck, bob=0))
-        if k == 0:
-            big_flash(cv, (w * 0.4, h * 0.55), 1.2)
-        elif k <= 2:
-            smoke_puffs(cv, [(w * 0.45, h * 0.45 - k * 3), (w * 0.55, h * 0.5 - k * 2)], 3 + k)
-            fire_tongues(cv, [(w * 0.4, h * 0.6), (w * 0.6, h * 0.62)], k)
+        if k <= 3:
+            cv.blit(boom[k + 1], int(w * 0.45 - 24), int(h - 3 - 40))
+            if k >= 2:
+                fire_tongues(cv, [(w * 0.3, h * 0.62), (w * 0.7, h * 0.64)], k)
         else:
             fire_tongues(cv, [(w * 0.42, h * 0.52), (w * 0.58, h * 0.55)], k)
             smoke_puffs(cv, [(w * 0.5 - (k - 3), h * 0.25 - (k - 3) * 2)], 2 + (k % 2))

@@ -208,10 +208,14 @@ def build(jobs=1):
             snake = "boss_" + D.snake(key[4:])
         pics["thumb_" + snake] = ui.thumbnail(idle)
         box = PORTRAIT.get(tuple(entry.get("size", (32, 32)))) if kind == "troop" else None
-        if box is None:
-            b = idle.bounds()
-            bw = b[2] - b[0] + 1
-            box = (b[0] + bw // 4, b[1], max(8, bw // 2), max(8, (b[3] - b[1] + 1) * 3 // 4))
+        if key == "BossWarlord":
+            box = (12, 4, 40, 40)
+        elif kind in ("vehicle", "truck", "structure", "boss"):
+            # A machine's avatar is its upper front (turret, cab, gun) at twice the size.
+            x0, y0, x1, y1 = idle.bounds()
+            bw, bh = min(56, x1 - x0 + 1), min(50, y1 - y0 + 1)
+            cx = (x0 + x1) // 2 + (x1 - x0) // 6
+            box = (max(x0, min(x1 + 1 - bw, cx - bw // 2)), y0, bw, bh)
         pics["avatar_" + snake] = ui.avatar(idle, box)
     # Weapon objects and pieces without a pixel sheet get their thumbnail from their armature's look.
     for name, pic in special_thumbs().items():

@@ -18,23 +18,26 @@ TRENCH_SIZE = (56, 168)
 def trench():
     w, h = TRENCH_SIZE
     pt = Painter(w, h)
-    # the cut: dark earth walls and a duckboard floor receding up the lane
+    # the cut: dark earth walls, a floor of duckboards receding up the lane
     pt.next()
-    pt.c.rect(10, 6, 36, h - 10, pt.cell("dirt", -1))
+    pt.c.rect(8, 4, 40, h - 8, pt.cell("dirt", -1))
     pt.next()
-    pt.c.rect(14, 6, 28, h - 10, pt.cell("dirt", -2 + 1))
+    pt.c.rect(13, 4, 30, h - 8, pt.cell("burnt", 1))
     pt.next()
-    for y in range(10, h - 6, 6):
-        pt.c.rect(18, y, 20, 3, pt.cell("wood", 0))
+    for y in range(9, h - 8, 9):
+        pt.c.rect(17, y, 22, 2, pt.cell("wood", -1))
     pt.next()
-    for y in range(8, h - 6, 22):
-        pt.c.rect(11, y, 3, 14, pt.cell("wood", -1))
-        pt.c.rect(42, y + 8, 3, 14, pt.cell("wood", -1))
+    pt.c.rect(27, 6, 2, h - 12, pt.cell("wood", -1))
+    pt.next()
+    for y in range(6, h - 8, 26):
+        pt.c.rect(11, y, 2, 18, pt.cell("wood", 0))
+        pt.c.rect(43, y + 10, 2, 18, pt.cell("wood", 0))
     # parapets of sandbags along both lips
-    for x0 in (0, 44):
-        for y in range(4, h - 4, 5):
+    for x0 in (0, 42):
+        for y in range(2, h - 4, 5):
             pt.next()
-            pt.c.ellipse(x0 + 6 + (2 if (y // 5) % 2 else 0), y + 2, 5.5, 2.6, pt.cell("sand", 0 if (y // 5) % 3 else -1))
+            pt.c.ellipse(x0 + 7 + (2 if (y // 5) % 2 else 0), y + 2, 6.0, 2.8,
+                         pt.cell("sand", 0 if (y // 5) % 3 else -1))
     return shade.shade(pt.c, "player")
 
 

@@ -294,12 +294,13 @@ def structure_frames(entry, side):
             atk.append(cv)
         states["Attack"] = atk
     die = []
+    from .effects import explosion
+    boom = explosion(min(64, max(32, h)), 6, "structure")
     for k in range(6):
         cv, _ = _render(entry, side, k, k >= 2)
         cx, cy = w * 0.5, h * 0.62
-        if k < 2:
-            big_flash(cv, (cx - 6, cy), 1.4)
-            smoke_puffs(cv, [(cx, cy - 6 - k * 3)], 4 + k)
+        if k < 3:
+            cv.blit(boom[k + 1], int(cx - boom[0].w / 2), int(h - 3 - boom[0].h * 0.85))
         else:
             smoke_puffs(cv, [(cx - 4 + k, cy - 10 - k * 2)], 2 + (k % 2))
             fire_tongues(cv, [(cx - 8, h - 6), (cx + 6, h - 5)], k)

@@ -79,11 +79,14 @@ def _mortar(cv, base, side, fired=False, tilt=-58):
     bx, by = base
     cv.capsule((bx - 3, by - 0.5), (bx + 3, by - 0.5), 1.6, 1.6, Cell("metal", -1, 50))
     from .raster import rot
-    tx, ty = rot(11, 0, tilt)
+    tx, ty = rot(10, 0, tilt)
     cv.capsule((bx, by - 1.5), (bx + tx, by - 1.5 + ty), 2.6, 2.4, Cell("paint", 0, 51))
     lx, ly = rot(5, 0, tilt)
     cv.capsule((bx + lx, by - 1.5 + ly), (bx + lx + 3.5, by - 0.5), 1.0, 1.0, Cell("metal", 0, 52))
     return bx + tx, by - 1.5 + ty
+
+
+MORTAR_X = 30
 
 
 def crew_frames(entry, side):
@@ -96,7 +99,7 @@ def crew_frames(entry, side):
     def compose(gunner, loader, mortar=None, fired=False, carry=False):
         """Loader behind (left), mortar in front, gunner kneeling at its right."""
         layers = []
-        for pose, kit, dx in ((loader, kit_b, 6.0), (gunner, kit_a, 20.0)):
+        for pose, kit, dx in ((loader, kit_b, -4.0), (gunner, kit_a, 9.0)):
             if pose is None:
                 continue
             pt, _ = humanoid.draw(pose, kit, size[0], size[1], dx=dx)
@@ -124,7 +127,7 @@ def crew_frames(entry, side):
         lo = Pose(**stand)
         lo.hip = (15.0, 19.5 + [0, 0, 0.5, 0][i])
         lo.weapon = ("bomb", (lo.hip[0] + 1.0, lo.hip[1] - 2.0), 0)
-        idle.append(compose(g, lo, mortar=(30, 29.5))[0])
+        idle.append(compose(g, lo, mortar=(MORTAR_X, 29.5))[0])
     states["Idle"] = idle
 
     run = []
@@ -155,7 +158,7 @@ def crew_frames(entry, side):
         lo = Pose(**stand)
         lo.torso = 14 if k in (1, 2) else 4
         lo.arm_f = ("fk", arm, 30 if k in (1, 2) else 40)
-        cv, tip = compose(g, lo, mortar=(30, 29.5), fired=flash)
+        cv, tip = compose(g, lo, mortar=(MORTAR_X, 29.5), fired=flash)
         if flash and muzzle_at is None:
             muzzle_at = tip
         attack.append(cv)
@@ -165,7 +168,7 @@ def crew_frames(entry, side):
         frames = []
         for p, _ in poses.die(dict(weapon=None), back=back):
             g = Pose(**dict(p.__dict__))
-            cv, _ = compose(g, p, mortar=(30, 29.5))
+            cv, _ = compose(g, p, mortar=(MORTAR_X, 29.5))
             frames.append(cv)
         states[name] = frames
     return states, muzzle_at

@@ -61,20 +61,29 @@ def place(dst, src, cx, cy):
     dst.blit(src, int(cx - src.w / 2), int(cy - src.h / 2))
 
 
-def fit_scale(frame, box):
+def fit_scale(frame, box_w, box_h):
+    """The frame cut to its drawn pixels, at the largest whole scale that fits the box."""
     b = frame.bounds()
     if b is None:
         return 1, frame
     x0, y0, x1, y1 = b
     crop = frame.crop(x0, y0, x1 - x0 + 1, y1 - y0 + 1)
-    k = max(1, min(box // crop.w, box // crop.h))
+    if crop.w > box_w or crop.h > box_h:
+        # Too big even at its own size (the largest bosses): every d-th pixel, a whole step down.
+        d = max(-(-crop.w // box_w), -(-crop.h // box_h))
+        small = Canvas(crop.w // d, crop.h // d)
+        for y in range(small.h):
+            for x in range(small.w):
+                small.px[y * small.w + x] = crop.px[(y * d + d // 2) * crop.w + x * d + d // 2]
+        return 1, small
+    k = max(1, min(box_w // crop.w, box_h // crop.h))
     return k, crop.scaled(k)
 
 
 def thumbnail(frame):
     """The unit's idle frame, cropped and scaled to fill a 128x128 framed tile."""
     cv = tile(128, 128)
-    k, pic = fit_scale(frame, 104)
+    k, pic = fit_scale(frame, 120, 104)
     # a ground shadow under the unit
     for x in range(int(64 - pic.w * 0.4), int(64 + pic.w * 0.4)):
         for y in range(112, 116):
@@ -84,14 +93,19 @@ def thumbnail(frame):
     return cv
 
 
-def avatar(frame, portrait_box):
-    """Head and shoulders: the top of the idle frame, 4 times the size, on a gold-rimmed tile."""
+def avatar(frame, portrait_box=None):
+    """A soldier's head and shoulders (the top of the idle frame, 4 times the size), or a machine
+    whole, on a gold-rimmed tile."""
     cv = tile(128, 128, accent=U["gold"][1], inner=(mix(U["frame"], U["panel"], 0.5), U["panel_dark"]))
-    x, y, w, h = portrait_box
-    crop = frame.crop(x, y, w, h)
-    k = max(1, min(112 // w, 112 // h))
-    pic = crop.scaled(k)
-    cv.blit(pic, 64 - pic.w // 2, 124 - pic.h, only=None)
+    if portrait_box is None:
+        _, pic = fit_scale(frame, 116, 100)
+        cv.blit(pic, 64 - pic.w // 2, 110 - pic.h)
+    else:
+        x, y, w, h = portrait_box
+        crop = frame.crop(x, y, w, h)
+        k = max(1, min(112 // w, 112 // h))
+        pic = crop.scaled(k)
+        cv.blit(pic, 64 - pic.w // 2, 124 - pic.h)
     # keep the rim on top of the picture
     rim = tile(128, 128, accent=U["gold"][1], inner=(None, None))
     for i, v in enumerate(rim.px):
