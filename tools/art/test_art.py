@@ -99,6 +99,72 @@ class DrawingTest(unittest.TestCase):
         self.assertEqual((region["width"], region["height"]), (10, 4))
 
 
+REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def read_picture(path):
+    with open(path, "rb") as f:
+        w, h, px = png.read(f.read())
+    c = Canvas(w, h)
+    c.px = [p if p[3] else None for p in px]
+    return c
+
+
+def rest_bounds(folder, name):
+    """Where the armature's slots draw at rest, in pixels of the frame its root stands in: the box
+    (x0, y0, x1, y1) relative to the root, y down (bones carry no turn at rest)."""
+    with open(os.path.join(folder, name, name + ".json")) as f:
+        skeleton = json.load(f)
+    with open(os.path.join(folder, name, "atlas.json")) as f:
+        atlas = json.load(f)
+    ppu = atlas["pixelsPerUnit"]
+    regions = {r["name"]: r for r in atlas["regions"]}
+    at = {}
+    for b in skeleton["bones"]:
+        x, y = b.get("x", 0), b.get("y", 0)
+        if b.get("parent"):
+            px, py = at[b["parent"]]
+            x, y = x + px, y + py
+        at[b["name"]] = (x, y)
+    boxes = []
+    for slot in skeleton["slots"]:
+        if not slot.get("attachment"):
+            continue
+        r = regions[slot["attachment"]]
+        bx, by = at[slot["bone"]]
+        left = bx * ppu - r["pivotX"] * r["width"]
+        top = -by * ppu - (1 - r["pivotY"]) * r["height"]
+        boxes.append((left, top, left + r["width"], top + r["height"]))
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+class ShippedArmatureTest(unittest.TestCase):
+    def test_pieces_with_a_pixel_sheet_stand_where_the_sheet_draws_them(self):
+        # An armature at rest and the first idle frame of the same piece's sheet cover the same box
+        # around the point that stands on the item's position (a misplaced part shows here).
+        units = os.path.join(REPO, "assets", "sprites", "units")
+        folder = os.path.join(REPO, "assets", "armatures")
+        compared = 0
+        for name in sorted(os.listdir(folder)):
+            key = name[len("Armature_"):]
+            sheet = os.path.join(units, "Pixel_%s.json" % key)
+            if not name.startswith("Armature_") or not os.path.exists(sheet):
+                continue
+            with self.subTest(armature=name):
+                with open(sheet) as f:
+                    doc = json.load(f)
+                frame = doc["frames"][0]["frame"]
+                pivot = doc["meta"]["pivot"]
+                picture = read_picture(os.path.join(units, doc["meta"]["enemyImage"]))
+                x0, y0, x1, y1 = picture.crop(frame["x"], frame["y"], frame["w"], frame["h"]).bounds()
+                want = (x0 - pivot["x"], y0 - pivot["y"], x1 + 1 - pivot["x"], y1 + 1 - pivot["y"])
+                got = rest_bounds(folder, name)
+                for g, w in zip(got, want):
+                    self.assertLessEqual(abs(g - w), 3, "rest box %r, sheet box %r" % (got, want))
+                compared += 1
+        self.assertGreaterEqual(compared, 10, "the bosses, trucks, nest, gunner and field gun")
+
+
 class CheckTest(unittest.TestCase):
     def test_missing_changed_and_stray_files_are_reported(self):
         files = {"assets/sprites/ui/a.png": b"one", "assets/sprites/ui/b.png": b"two"}

@@ -150,14 +150,14 @@ def flash_piece(size):
 def boss(entry):
     key = "Boss" + entry["key"]
     w, h = entry["size"]
-    b = Builder("Armature_" + key, (w // 2, h - 2))
+    b = Builder("Armature_" + key, (w // 2, h - 3))
     if entry["shape"] == "giant":
         return figure_flipbook(b, bosses.warlord_frames(entry, "enemy")[0], (w, h), gun=None)
     pieces, muzzles = bosses.boss_pieces(entry, "enemy")
     hull_box = pieces["hull"].bounds()
     gun_box = pieces["gun"].bounds()
-    b.bone("drive", "root", (w // 2, h - 2))
-    b.bone("hull", "root", (w // 2, h - 2))
+    b.bone("drive", "root", (w // 2, h - 3))
+    b.bone("hull", "root", (w // 2, h - 3))
     gun_pivot = ((gun_box[0] + gun_box[2]) // 2, gun_box[3])
     b.bone("gun", "hull", gun_pivot)
     b.bone("GunPoint", "gun", (int(muzzles[0][0]), int(muzzles[0][1])))
@@ -394,19 +394,19 @@ def truck(entry):
 
 
 def gas_cloud():
-    b = Builder("Armature_GasCloud", (64, 60))
-    puff = effects.gas_puff(32, 6, "GasPuffFX")
-    spots = [(40, 44, 1.0), (64, 38, 1.3), (88, 44, 1.0), (52, 50, 0.9), (76, 50, 0.9)]
+    b = Builder("Armature_GasCloud", (128, 100))
+    puff = effects.gas_puff(64, 6, "GasCloud")
+    spots = [(72, 76, 1.0), (128, 64, 1.3), (184, 76, 1.0), (100, 88, 0.9), (156, 88, 0.9)]
     for i, (x, y, s) in enumerate(spots):
         b.bone("puff%d" % i, "root", (x, y))
-    b.bone("ParticleLeft", "root", (30, 52))
-    b.bone("ParticleRight", "root", (98, 52))
-    b.bone("DeadPoint", "root", (64, 44))
+    b.bone("ParticleLeft", "root", (56, 86))
+    b.bone("ParticleRight", "root", (200, 86))
+    b.bone("DeadPoint", "root", (128, 72))
     for i in range(3):
-        c = Canvas(128, 64)
-        c.blit(puff[i + 1], 64 - 16, 38 - 16)
+        c = Canvas(256, 128)
+        c.blit(puff[i + 1], 128 - 32, 64 - 32)
         b.piece("puff_%d" % i, c, "root")
-        b.piece_bone["puff_%d" % i] = (64, 38)
+        b.piece_bone["puff_%d" % i] = (128, 64)
     for i, (x, y, s) in enumerate(spots):
         b.slot("puff%d" % i, "puff%d" % i, "puff_%d" % (i % 3))
 
@@ -427,23 +427,27 @@ def gas_cloud():
 
 def aircraft(kind):
     name = "Armature_Aircraft" if kind == "aircraft" else "Armature_Bomber"
-    w, h = (64, 32) if kind == "aircraft" else (96, 40)
+    w, h = (72, 40) if kind == "aircraft" else (112, 56)
 
     def draw(side, prop):
         from .ui import plane
         pt = Painter(w, h)
         pt.group = "body"
         if kind == "aircraft":
-            plane(pt, 30, 16, span=22, ramp="paint")
+            plane(pt, 30, 16, span=24, ramp="paint", side=side)
+            nose = (30 + int(24 * 0.95) + 2, 16)
         else:
-            plane(pt, 46, 18, span=36, ramp="paint", bomber=True)
+            plane(pt, 46, 20, span=38, ramp="paint", bomber=True, side=side)
+            nose = (46 + int(38 * 0.95) + 2, 20)
         pt.group = "prop"
         pt.next()
-        nose = (30 + 22 + 2, 16) if kind == "aircraft" else (46 + 36 + 2, 18)
+        blade = 8 if kind == "aircraft" else 11
         if prop == 0:
-            pt.c.rect(nose[0], nose[1] - 7, 1, 14, pt.cell("metal", 0))
+            pt.c.rect(nose[0], nose[1] - blade, 1, 2 * blade, pt.cell("metal", 0))
         else:
             pt.c.rect(nose[0], nose[1] - 2, 1, 4, pt.cell("metal", 1))
+            pt.c.set(nose[0], nose[1] - blade, pt.cell("metal", 0))
+            pt.c.set(nose[0], nose[1] + blade - 1, pt.cell("metal", 0))
         groups = shade.shade_groups(pt, side)
         return groups, nose
 

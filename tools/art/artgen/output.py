@@ -209,7 +209,7 @@ def build(jobs=1):
         pics["thumb_" + snake] = ui.thumbnail(idle)
         box = PORTRAIT.get(tuple(entry.get("size", (32, 32)))) if kind == "troop" else None
         if key == "BossWarlord":
-            box = (12, 4, 40, 40)
+            box = (14, 6, 32, 30)
         elif kind in ("vehicle", "truck", "structure", "boss"):
             # A machine's avatar is its upper front (turret, cab, gun) at twice the size.
             x0, y0, x1, y1 = idle.bounds()

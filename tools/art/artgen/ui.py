@@ -294,22 +294,44 @@ def d_crate_open(pt):
     crate(pt, "wood", "brass", open_=True, glow="flame")
 
 
-def plane(pt, cx, cy, span=14, ramp="paint", bomber=False):
+def plane(pt, cx, cy, span=14, ramp="paint", bomber=False, side="player"):
+    """A propeller plane seen from the side and a little above, nose to the right: `span` is half
+    the fuselage's length."""
+    L = span
+    thick = max(2.6, L * (0.34 if bomber else 0.26))
+    # far wing, behind the fuselage
     pt.next()
-    pt.c.capsule((cx - span, cy), (cx + span, cy), 4.5 if bomber else 3.6, 3.0, pt.cell(ramp, 0))
+    pt.c.ellipse(cx - L * 0.05, cy - thick * 0.55, L * 0.42, thick * 0.42, pt.cell(ramp, -1))
+    # tailplane and fin
     pt.next()
-    pt.c.poly([(cx - 4, cy - 1), (cx + 5, cy - 1), (cx + 2, cy + 7), (cx - 6, cy + 7)], pt.cell(ramp, -1))
+    pt.c.ellipse(cx - L * 0.82, cy - thick * 0.15, L * 0.2, thick * 0.3, pt.cell(ramp, -1))
     pt.next()
-    pt.c.poly([(cx - span, cy - 1), (cx - span + 4, cy - 1), (cx - span + 2, cy - 7), (cx - span - 1, cy - 7)],
-              pt.cell(ramp, 1))
+    pt.c.poly([(cx - L * 0.95, cy - thick * 0.2), (cx - L * 0.62, cy - thick * 0.2), (cx - L * 0.8, cy - thick * 1.5),
+               (cx - L * 0.98, cy - thick * 1.5)], pt.cell(ramp, 0))
+    # fuselage: thick at the engine, tapering to the tail
     pt.next()
-    pt.c.rect(int(cx + span), int(cy - 5), 2, 10, pt.cell("metal", 1))
+    pt.c.capsule((cx - L, cy), (cx + L * 0.75, cy), thick * 0.55, thick, pt.cell(ramp, 0))
     pt.next()
-    pt.c.rect(int(cx + 3), int(cy - 3), 4, 2, pt.cell("glass", 1))
+    pt.c.capsule((cx + L * 0.62, cy), (cx + L * 0.92, cy), thick * 1.05, thick * 0.9, pt.cell("metal", 0))
+    # canopy
+    pt.next()
+    pt.c.ellipse(cx + L * 0.18, cy - thick * 0.55, L * 0.2, thick * 0.4, pt.cell("glass", 1))
+    # near wing, in front of the fuselage, and its shadow line
+    pt.next()
+    pt.c.ellipse(cx + L * 0.08, cy + thick * 0.45, L * 0.5, thick * 0.4, pt.cell(ramp, 1))
     if bomber:
-        for k in range(2):
+        for k in (-1, 1):
             pt.next()
-            pt.c.ellipse(cx - 4 + k * 8, cy + 5, 2.4, 1.4, pt.cell("metal", 0))
+            pt.c.ellipse(cx + L * 0.08 + k * L * 0.28, cy + thick * 0.6, L * 0.11, thick * 0.32, pt.cell("metal", 0))
+        pt.next()
+        pt.c.rect(int(cx - L * 0.3), int(cy + thick * 0.35), int(L * 0.4), 2, pt.cell("metal", -1))
+    # the roundel
+    pt.next()
+    from .machines import emblem
+    emblem(pt, cx - L * 0.45, cy, side)
+    # propeller hub
+    pt.next()
+    pt.c.disc(cx + L * 0.95, cy, max(1.2, thick * 0.25), pt.cell("brass", 1))
 
 
 def d_bomber(pt):
