@@ -99,7 +99,9 @@ class Builder:
             regions.append({"name": n, "x": ax, "y": h - ay - c.h, "width": c.w, "height": c.h,
                             "pivotX": round((bx - x0) / float(c.w), 4),
                             "pivotY": round((y0 + c.h - by) / float(c.h), 4)})
-        atlas_doc = {"image": "atlas.png", "width": w, "height": h, "pixelsPerUnit": PPU, "regions": regions}
+        # "filter": pixel art is drawn with point filtering (a member the reader may ignore).
+        atlas_doc = {"image": "atlas.png", "width": w, "height": h, "pixelsPerUnit": PPU, "filter": "point",
+                     "regions": regions}
         bones = []
         points = {n: p for n, _, p in self.bones}
         for n, parent, p in self.bones:

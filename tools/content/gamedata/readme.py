@@ -194,7 +194,8 @@ Armatures play `Entry`, `Idle`, `Run`, `Shake`, `Attack` and `Destroy` (figures 
 `FallFront`). Bones without slots mark the template's points: `GunPoint`, `DeadPoint` (the death
 effect), `GunnerPosition` (nest and field gun: where item 74 stands), `ParticleLeft` and `ParticleRight`
 (gas cloud). A region named `<name>_enemy` is the enemy's picture of region `<name>`. A truck's `skin`
-slot is drawn in light greys, so the paint colour tints it.
+slot is drawn in light greys, so the paint colour tints it. Each `atlas.json` says `"filter": "point"`:
+like every picture here, the atlas is meant to be drawn with point filtering.
 
 A backdrop's `backdrop.json` lists its layers with `image`, `width`, `height`, `relativeVelocity`,
 `bottom` (the world y of the layer's lower edge, from the lane's ground level; units stand between
