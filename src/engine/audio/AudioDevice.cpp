@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioRecorder.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/MusicStream.hpp"
 #include "engine/audio/SoundFile.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/time/Time.hpp"
 
 namespace engine {
 namespace {
@@ -39,6 +42,12 @@ void QuietAlsa() {
         return true;
     }();
     (void)done;
+}
+
+std::string ShortNumber(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
 }
 
 std::function<double()> SteadyClock() {
@@ -153,6 +162,26 @@ void AudioDevice::StopAll() {
 
 void AudioDevice::Register(AudioSource* source) {
     sources_.push_back(source);
+    source->number_ = ++sourcesMade_;
+}
+
+void AudioDevice::Note(const AudioSource& source, AudioRecorder::Action kind) {
+    const std::string clip = source.clip() ? source.clip()->name() : std::string();
+    if (settings_.recorder) {
+        AudioRecorder::Entry entry;
+        entry.frame = Time::frameCount();
+        entry.time = Now();
+        entry.action = kind;
+        entry.source = source.number();
+        entry.clip = clip;
+        entry.volume = source.volume();
+        entry.loop = source.playback_.looping();
+        settings_.recorder->Add(std::move(entry));
+    }
+    if (settings_.logPlays && kind == AudioRecorder::Action::Play)
+        Debug::Log("audio: play \"" + clip + "\" on source " + std::to_string(source.number()) +
+                   " at volume " + ShortNumber(source.volume()) +
+                   (source.playback_.looping() ? ", looping" : ""));
 }
 
 void AudioDevice::Unregister(AudioSource* source) {

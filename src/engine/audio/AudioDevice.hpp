@@ -13,6 +13,10 @@
 //
 // Lifetime: sources, music streams and clips may outlive the device; when the device is destroyed they
 // lose their samples and channels and go on keeping time on the clock alone. Main thread only.
+//
+// Watching: a recorder (AudioRecorder) receives every state change of the device's sources; with
+// logPlays each clip a source starts is also written to the log as one line
+// `audio: play "<clip>" on source <n> at volume <v>[, looping]`.
 
 #include <filesystem>
 #include <functional>
@@ -21,6 +25,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/audio/AudioRecorder.hpp"
 
 namespace engine {
 
@@ -42,6 +48,10 @@ public:
         bool nullBackend = false;  // do not try to open an output device
         // Seconds of real time used to keep time without a device; a steady clock when empty.
         std::function<double()> clock;
+        // Receives what the sources do (none when empty).
+        std::shared_ptr<AudioRecorder> recorder;
+        // Writes a log line for every clip a source starts.
+        bool logPlays = false;
     };
 
     explicit AudioDevice(Settings settings);
@@ -70,11 +80,19 @@ public:
     // The device clock in seconds.
     double Now() const { return clock_(); }
 
+    // The recorder of the sources' state changes; null for none.
+    const std::shared_ptr<AudioRecorder>& recorder() const { return settings_.recorder; }
+    void SetRecorder(std::shared_ptr<AudioRecorder> recorder) { settings_.recorder = std::move(recorder); }
+    bool logPlays() const { return settings_.logPlays; }
+    void SetLogPlays(bool on) { settings_.logPlays = on; }
+
 private:
     friend class AudioSource;
     friend class MusicStream;
 
     void Register(AudioSource* source);
+    // A source's state changed (see AudioRecorder): tells the recorder and writes the play log.
+    void Note(const AudioSource& source, AudioRecorder::Action action);
     void Unregister(AudioSource* source);
     void Register(MusicStream* stream);
     void Unregister(MusicStream* stream);
@@ -96,6 +114,7 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<MusicStream*> streams_;
     MusicStream* musicOwner_ = nullptr;
+    int sourcesMade_ = 0;  // numbers the sources in the order they are made
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/AudioRecorder.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -32,8 +33,10 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
+    const float old = volume_;
     volume_ = std::clamp(std::isnan(volume) ? 0.0f : volume, 0.0f, 1.0f);
     if (channel_ >= 0) Mix_Volume(channel_, MixerVolume(volume_));
+    if (volume_ != old && device_ != nullptr) device_->Note(*this, AudioRecorder::Action::Volume);
 }
 
 void AudioSource::Play() {
@@ -45,22 +48,28 @@ void AudioSource::Play() {
     StopOutput();
     playback_.Start(loop_);
     StartOutput();
+    if (device_ != nullptr) device_->Note(*this, AudioRecorder::Action::Play);
 }
 
 void AudioSource::Pause() {
     Refresh();
     if (!playback_.Pause()) return;
     if (channel_ >= 0) Mix_Pause(channel_);
+    if (device_ != nullptr) device_->Note(*this, AudioRecorder::Action::Pause);
 }
 
 void AudioSource::UnPause() {
     if (!playback_.Resume()) return;
     if (channel_ >= 0) Mix_Resume(channel_);
+    if (device_ != nullptr) device_->Note(*this, AudioRecorder::Action::Resume);
 }
 
 void AudioSource::Stop() {
+    Refresh();
+    const bool wasOn = playback_.playing() || playback_.paused();
     StopOutput();
     playback_.Stop();
+    if (wasOn && device_ != nullptr) device_->Note(*this, AudioRecorder::Action::Stop);
 }
 
 bool AudioSource::isPlaying() const {

@@ -10,21 +10,26 @@
 // while playing takes effect at the next Play(). Setting another clip stops the source.
 //
 // A source borrows its device; the device must exist when the source is made, may be destroyed
-// first (the source then keeps its states on the clock alone). Main thread only.
+// first (the source then keeps its states on the clock alone). A source is an Object, so holders
+// across frames keep a Ref<AudioSource>, which tests false once the source is gone. Main thread only.
+//
+// Each state change (play, resume, pause, stop, a new volume) is reported to the device's recorder,
+// when it has one (AudioRecorder).
 
 #include <memory>
 
 #include "engine/audio/PlaybackState.hpp"
+#include "engine/core/Object.hpp"
 
 namespace engine {
 
 class AudioClip;
 class AudioDevice;
 
-class AudioSource {
+class AudioSource : public Object {
 public:
     explicit AudioSource(AudioDevice& device);
-    ~AudioSource();
+    ~AudioSource() override;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
 
@@ -44,6 +49,8 @@ public:
     bool isPaused() const { return playback_.paused(); }
     // Seconds into the clip (on the device clock); 0 when stopped.
     float time() const;
+    // 1 for the device's first source, 2 for the next one made, and so on.
+    int number() const { return number_; }
 
 private:
     friend class AudioDevice;
@@ -59,6 +66,7 @@ private:
     bool loop_ = false;
     mutable PlaybackState playback_;  // mutable: a query notices a clip that has ended
     mutable int channel_ = -1;
+    int number_ = 0;
 };
 
 }  // namespace engine

@@ -9,16 +9,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/AudioRecorder.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/MusicStream.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"
+#include "support/WavFile.hpp"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
@@ -26,33 +30,13 @@ using engine::AudioDevice;
 using engine::AudioSource;
 using engine::MusicStream;
 using test_support::TempFolder;
+using test_support::WriteWav;
 
 namespace {
 
 void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A mono 16-bit PCM WAV of `seconds` of a quiet square wave.
-void WriteWav(const fs::path& file, double seconds, std::uint32_t rate = 22050) {
-    fs::create_directories(file.parent_path());
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(file, std::ios::binary);
-    out.write("RIFF", 4);
-    PutLe(out, 36 + samples * 2, 4);
-    out.write("WAVEfmt ", 8);
-    PutLe(out, 16, 4);  // fmt chunk size
-    PutLe(out, 1, 2);   // PCM
-    PutLe(out, 1, 2);   // mono
-    PutLe(out, rate, 4);
-    PutLe(out, rate * 2, 4);  // bytes per second
-    PutLe(out, 2, 2);         // block align
-    PutLe(out, 16, 2);        // bits per sample
-    out.write("data", 4);
-    PutLe(out, samples * 2, 4);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        PutLe(out, (i / 25) % 2 ? 0x0400 : 0xFC00, 2);
 }
 
 // Just enough of an Ogg Vorbis file for its length to be read: the identification header on the
@@ -347,4 +331,98 @@ TEST(AudioClips, NamesStayInsideTheSoundsFolder) {
          {"", "../outside", "/tmp/beep", "ui//tap", "ui/", "./beep", "beep.wav", "a\\b", "missing", "notes"})
         EXPECT_FALSE(device.LoadClip(name)) << name;
     EXPECT_EQ(log.Warnings(), 10);
+}
+
+TEST(AudioRecorder, NotesEveryRealStateChangeOfEachSource) {
+    using Action = engine::AudioRecorder::Action;
+    TempFolder folder;
+    WriteWav(folder.path() / "sounds" / "shot.wav", 0.5);
+    WriteWav(folder.path() / "sounds" / "engine.wav", 0.5);
+    ManualClock clock;
+    auto recorder = std::make_shared<engine::AudioRecorder>();
+    AudioDevice::Settings settings = NullBackend(folder, &clock);
+    settings.recorder = recorder;
+    AudioDevice device(std::move(settings));
+    AudioSource shot(device);
+    AudioSource engineLoop(device);
+    shot.SetClip(device.LoadClip("shot"));
+    engineLoop.SetClip(device.LoadClip("engine"));
+    engineLoop.SetLoop(true);
+    ASSERT_EQ(shot.number(), 1);
+    ASSERT_EQ(engineLoop.number(), 2);
+
+    struct Step {
+        double at;
+        AudioSource* source;
+        void (*call)(AudioSource&);
+    };
+    const Step steps[] = {
+        {0.0, &shot, [](AudioSource& s) { s.Play(); }},
+        {0.1, &shot, [](AudioSource& s) { s.Play(); }},  // restarts: a second play
+        {0.2, &shot, [](AudioSource& s) { s.Pause(); }},
+        {0.2, &shot, [](AudioSource& s) { s.Pause(); }},  // already paused: nothing
+        {0.3, &shot, [](AudioSource& s) { s.Play(); }},   // goes on from where it paused
+        {0.3, &shot, [](AudioSource& s) { s.SetVolume(0.5f); }},
+        {0.3, &shot, [](AudioSource& s) { s.SetVolume(0.5f); }},  // the same value: nothing
+        {0.4, &engineLoop, [](AudioSource& s) { s.Play(); }},
+        {0.4, &shot, [](AudioSource& s) { s.Stop(); }},
+        {0.4, &shot, [](AudioSource& s) { s.Stop(); }},  // already stopped: nothing
+        {0.5, &shot, [](AudioSource& s) { s.Play(); }},
+        {2.0, &shot, [](AudioSource& s) { s.Stop(); }},  // it ended by itself at 1.0: nothing
+        {2.0, &engineLoop, [](AudioSource& s) { s.Stop(); }},
+    };
+    for (const Step& step : steps) {
+        clock.now = step.at;
+        step.call(*step.source);
+    }
+
+    struct Expected {
+        double time;
+        Action action;
+        int source;
+        const char* clip;
+        float volume;
+        bool loop;
+    };
+    const Expected expected[] = {
+        {0.0, Action::Play, 1, "shot", 1.0f, false},   {0.1, Action::Play, 1, "shot", 1.0f, false},
+        {0.2, Action::Pause, 1, "shot", 1.0f, false},  {0.3, Action::Resume, 1, "shot", 1.0f, false},
+        {0.3, Action::Volume, 1, "shot", 0.5f, false}, {0.4, Action::Play, 2, "engine", 1.0f, true},
+        {0.4, Action::Stop, 1, "shot", 0.5f, false},   {0.5, Action::Play, 1, "shot", 0.5f, false},
+        {2.0, Action::Stop, 2, "engine", 1.0f, true},
+    };
+    const auto& entries = recorder->entries();
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(entries[i].time, expected[i].time);
+        EXPECT_EQ(entries[i].action, expected[i].action) << engine::AudioActionName(entries[i].action);
+        EXPECT_EQ(entries[i].source, expected[i].source);
+        EXPECT_EQ(entries[i].clip, expected[i].clip);
+        EXPECT_FLOAT_EQ(entries[i].volume, expected[i].volume);
+        EXPECT_EQ(entries[i].loop, expected[i].loop);
+    }
+    EXPECT_EQ(recorder->PlayedClips(), (std::vector<std::string>{"shot", "shot", "engine", "shot"}));
+    EXPECT_EQ(recorder->Of(Action::Stop, "engine").size(), 1u);
+}
+
+TEST(AudioRecorder, ThePlayLogWritesOneLinePerClipStarted) {
+    TempFolder folder;
+    WriteWav(folder.path() / "sounds" / "rain.wav", 0.5);
+    ManualClock clock;
+    AudioDevice device(NullBackend(folder, &clock));
+    AudioSource source(device);
+    source.SetClip(device.LoadClip("rain"));
+    source.SetLoop(true);
+    source.SetVolume(0.65f);
+
+    test_support::LogCapture log;
+    source.Play();  // not logged yet: the log is off
+    device.SetLogPlays(true);
+    source.Play();
+    source.Pause();
+    source.Play();  // a resume, not a start
+    source.Stop();
+    EXPECT_EQ(log.Texts(engine::LogType::Log),
+              (std::vector<std::string>{"audio: play \"rain\" on source 1 at volume 0.65, looping"}));
 }
