@@ -106,7 +106,7 @@ void RegisterTemplates() {
     });
 
     engine::Templates::Register("SoundController", [](GameObject& root) {
-        root.AddComponent<SoundController>().clips = SoundController::LoadClips(AppServices::Audio());
+        root.AddComponent<SoundController>().sounds = SoundController::LoadClips(AppServices::Audio());
     });
 
     engine::Templates::Register("UIRoot", [](GameObject& root) {

@@ -76,7 +76,9 @@ struct RecordingTuner : GamePerformanceTunerController {
 struct FrameProbe : engine::Component {
     void LateUpdate() override {
         Record("late " + engine::SceneManager::GetActiveScene().name() +
-               (SoundController::instance ? " sound" : "") +
+               (SoundController::instance && !SoundController::instance->soundEffectsSourceSlots.empty()
+                    ? " sound"
+                    : "") +
                (SceneController::Current() && SceneController::Current()->_instanceIdCounter != 0 ? " scene"
                                                                                                   : ""));
     }

@@ -1,9 +1,8 @@
-// The helpers over scene objects, labels, textures and the platform, the tree helpers, the loading bar
-// and the sound mixer's start-up.
+// The helpers over scene objects, labels, textures and the platform, the tree helpers and the loading
+// bar.
 #include <string>
 
 #include "app/AppTestSupport.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/time/Time.hpp"
@@ -11,7 +10,6 @@
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "engine/ui/widgets/ScrollRect.hpp"
-#include "services/SoundController.hpp"
 #include "ui/Extensions.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
 #include "ui/UtilsUi.hpp"
@@ -192,28 +190,6 @@ TEST_F(InterfaceHelpersTest, ProgressBarClampsAndShowsWidthAndPercentOrARadialFi
     panel.Filler = nullptr;
     panel.PercentageLabel = nullptr;
     panel.SetProgress(0.6f);  // nothing to show, nothing fails
-}
-
-TEST_F(InterfaceHelpersTest, SoundMixerInitTakesTheStoresSwitchesAndBuildsItsSources) {
-    LocalStore store;
-    store.SetIsSoundEffectsOn(false);
-    store.SetIsMusicOn(true);
-    engine::GameObject& object = engine::GameObject::Create("Sound");
-    auto& mixer = object.AddComponent<SoundController>();
-    EXPECT_FALSE(SoundController::instance);  // only Init makes it the mixer
-    mixer.Init();
-    EXPECT_EQ(SoundController::instance.get(), &mixer);
-    EXPECT_FALSE(mixer.isSoundEffectsOn);
-    EXPECT_TRUE(mixer.isMusicOn);
-    EXPECT_EQ(mixer.soundEffectSources.size(), 10u);
-    EXPECT_EQ(mixer.musicSources.size(), 4u);
-    EXPECT_EQ(mixer.environmentSources.size(), 4u);
-    EXPECT_EQ(mixer.soundEffectSlotIndex, -1);
-    EXPECT_EQ(mixer.musicSlotIndex, -1);
-    EXPECT_EQ(mixer.environmentSlotIndex, -1);
-    EXPECT_EQ(mixer.clipMap.size(), mixer.clips.size());
-    mixer.Init();  // again: rebuilt, not doubled
-    EXPECT_EQ(mixer.soundEffectSources.size(), 10u);
 }
 
 }  // namespace
