@@ -112,6 +112,7 @@ committed, so nothing has to run before the game:
 | `localization/localization.csv` | the translation table: English (the key) and three translations |
 | `localization/languages.json` | the language list: display name, font, system language, bold support |
 | `localization/tutorial_panels.json` | the texts of the seven first-mission tutorial panels |
+| `sounds/NAME.wav` | every sound effect and music loop, made by our own synthesiser (`python3 tools/sound/synth.py`; `--check` compares with the committed files) |
 
 ## Naming scheme
 
@@ -146,10 +147,10 @@ itself; the field gun (`Armature_FieldGun`) is an artillery piece whose operator
 aircraft (`Armature_Aircraft`) has a `GunPoint`; the courage bonus (`Armature_CourageBonus`) carries the
 money-bonus tap point; the trucks have a `skin` part tinted with the chosen paint.
 
-Names the code itself fixes (not in the records), for the art and sound work: sounds `go_main`,
+Names the code itself fixes (not in the records), for the art and sound work: sounds `bgm`, `go_main`,
 `whistle`, `war_horn`, `vehicle_approaching`, `gameplay_bgm`, `gameplay_bgm_intense`, `cashbox_pickup`,
-`coin_collection`, `crate_reward`, `upgrade`, `defeat`, `victory`, `victory_2`, `aircraft`, `button_tap`,
-`spin_tuk`, `rain`, `snow_wind`, `sea_sound`; effects `BloodSplatterFX`, `BloodSplashFX`, `Trail01`,
+`coin_collection`, `crate_reward`, `upgrade`, `defeat`, `victory`, `victory_2`, `appear_fx`, `aircraft`,
+`button_tap`, `spin_tuk`, `rain`, `snow_wind`, `sea_sound`; effects `BloodSplatterFX`, `BloodSplashFX`, `Trail01`,
 `DeadStateParticleSystem`; widgets `RaisingTextPrefab`, `HealthBarPrefab`; backdrop items `RainItem`,
 `LeafItem`, `MistItem`, `BirdItem`, `SmokeItem`; sprites `courage_points_icon`, `xp_icon`, `coin_icon`,
 `fuel_icon`, `cash_icon`, `quest_streak_token_icon`, `booster_production_icon`, `booster_shield_icon`,
