@@ -10,7 +10,8 @@ import array
 import math
 import sys
 import wave
-from itertools import accumulate
+import operator
+from itertools import accumulate, repeat
 
 SAMPLE_RATE = 22050
 TAU = 2.0 * math.pi
@@ -118,33 +119,23 @@ def glottal(freq, n, rng, jitter=0.01):
 
 def decay(n, seconds):
     """Exponential decay falling to 1/e after `seconds`."""
-    if seconds <= 0:
+    if seconds <= 0 or n <= 0:
         return [0.0] * n
     k = math.exp(-1.0 / (seconds * SAMPLE_RATE))
-    out = [0.0] * n
-    v = 1.0
-    for i in range(n):
-        out[i] = v
-        v *= k
-    return out
+    return list(accumulate(repeat(k, n - 1), operator.mul, initial=1.0))
 
 
 def adsr(n, attack, decay_s, sustain, release):
     """Attack to 1, decay to `sustain`, hold, and a release over the last `release` seconds."""
     a = samples(attack)
     d = samples(decay_s)
+    e = min(n, a + d)
     r = min(n, samples(release))
-    out = [0.0] * n
-    for i in range(n):
-        if i < a:
-            v = i / a
-        elif i < a + d:
-            v = 1.0 - (1.0 - sustain) * (i - a) / d
-        else:
-            v = sustain
-        if i >= n - r and r > 0:
-            v *= (n - i) / r
-        out[i] = v
+    out = [i / a for i in range(min(n, a))]
+    out += [1.0 - (1.0 - sustain) * (i - a) / d for i in range(min(n, a), e)]
+    out += [sustain] * (n - e)
+    if r > 0:
+        out[n - r:] = [v * (n - i) / r for i, v in zip(range(n - r, n), out[n - r:])]
     return out
 
 
@@ -166,18 +157,17 @@ def fade(x, fade_in, fade_out):
 
 
 def breakpoints(n, points):
-    """A piecewise-linear curve through (seconds, value) points, held flat after the last one."""
-    out = [0.0] * n
+    """A piecewise-linear curve through (seconds, value) points (in time order), held flat after the
+    last one."""
     pts = [(samples(t), v) for t, v in points]
-    j = 0
-    for i in range(n):
-        while j + 1 < len(pts) and i >= pts[j + 1][0]:
-            j += 1
-        if j + 1 < len(pts):
-            (t0, v0), (t1, v1) = pts[j], pts[j + 1]
-            out[i] = v0 + (v1 - v0) * (i - t0) / max(1, t1 - t0)
-        else:
-            out[i] = pts[-1][1]
+    out = []
+    for j in range(len(pts) - 1):
+        (t0, v0), (t1, v1) = pts[j], pts[j + 1]
+        lo = len(out)
+        hi = min(n, max(lo, t1))
+        span = max(1, t1 - t0)
+        out += [v0 + (v1 - v0) * (i - t0) / span for i in range(lo, hi)]
+    out += [pts[-1][1]] * (n - len(out))
     return out
 
 

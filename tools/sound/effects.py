@@ -21,7 +21,6 @@ from dsp import (
     echo,
     exp_sweep,
     fade,
-    gain,
     highpass,
     loop_seam,
     lowpass,

@@ -4,10 +4,7 @@ Pitches are MIDI note numbers (69 = A 440 Hz); durations are seconds of the held
 may ring on past them (its release).
 """
 
-import math
-
 from dsp import (
-    SAMPLE_RATE,
     adsr,
     bandpass,
     biquad,
@@ -18,12 +15,10 @@ from dsp import (
     glottal,
     highpass,
     lowpass,
-    mix,
     mul,
     osc,
     samples,
     saturate,
-    sweep,
     vibrato,
     white,
 )
