@@ -21,6 +21,7 @@
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"
 #include "services/AnalyticsController.hpp"
+#include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
 #include "store/UtilsProgress.hpp"
 #include "ui/GameOverlayWindowCtrl.hpp"
@@ -55,12 +56,24 @@ const std::string* FindByName(const std::vector<std::string>& names, std::string
 }
 
 // Battle start: every sound fades, then the war horn, the approaching vehicle, the battle music and the
-// environment. The mixer does not offer these operations yet; its own work adds them, and they are
-// called from here then.
-void PlayBattleStartSounds() {}
+// environment.
+void PlayBattleStartSounds() {
+    SoundController* sound = SoundController::instance.get();
+    if (sound == nullptr) return;
+    sound->StopAllSounds();
+    sound->PlaySoundEffect("war_horn", false, 0.5f);
+    sound->PlaySoundEffect("vehicle_approaching", false, 1.0f);
+    sound->PlayGamePlayBGM();
+    sound->PlayEnvSounds();
+}
 
-// Unload: the battle music and the environment stop (the same: once the mixer offers them).
-void StopBattleSounds() {}
+// Unload: the battle music and the environment stop.
+void StopBattleSounds() {
+    if (SoundController* sound = SoundController::instance.get()) {
+        sound->StopGamePlayBGM();
+        sound->StopEnvSounds();
+    }
+}
 
 void Track(const std::string& eventName) {
     if (AnalyticsController* analytics = AnalyticsController::instance.get()) analytics->Track(eventName);

@@ -20,9 +20,9 @@
 // (StageItemBaseCtrl), the camera (CameraController), the backdrop (StageItemBgPrefabCtrl,
 // DynamicsHelperCtrl), the enemy commander (AIController), the wave-graph player
 // (WaveGraphPlayerController), the window host's openers (UIController), the battle overlay
-// (GameOverlayWindowCtrl), the tutorials (TutorialController, TutorialSingleMissionController), the
-// sound mixer (SoundController) and analytics (AnalyticsController). Each is called on its `instance`
-// when one exists, else skipped.
+// (GameOverlayWindowCtrl), the tutorials (TutorialController, TutorialSingleMissionController) and
+// analytics (AnalyticsController). Each is called on its `instance` when one exists, else skipped, as is
+// the sound mixer (SoundController).
 //
 // Bad data never crashes a battle: a mission without a record, a stage or pool template that does not
 // exist, a resource whose production time is not positive each give one error line and an early return

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/SceneController.hpp"
 #include "common/AppServices.hpp"
 #include "common/Config.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -27,7 +28,6 @@ constexpr const char* kIntenseBattleMusic = "gameplay_bgm_intense";
 }  // namespace
 
 engine::Ref<SoundController> SoundController::instance;
-std::function<SoundController::BattleFlags()> SoundController::battleFlags;
 
 SoundController::SoundController() = default;
 SoundController::~SoundController() = default;
@@ -223,11 +223,11 @@ void SoundController::PlayGamePlayBGM() {
 }
 
 void SoundController::RefreshGamePlayBGMIntensity() {
-    const BattleFlags flags = battleFlags ? battleFlags() : BattleFlags{};
-    if (flags.warEnded) return;
+    const SceneController* scene = SceneController::Current();
+    if (scene == nullptr || scene->warEnded) return;
     engine::AudioSource* normal = _gamePlayBGMSource.get();
     engine::AudioSource* intense = _gamePlayIntenseBGMSource.get();
-    if (flags.isGameplayIntense) {
+    if (scene->isGameplayIntense) {
         if (normal) normal->Pause();
         if (intense && !intense->isPlaying()) intense->Play();
     } else {

@@ -30,8 +30,8 @@
 // output device the sources keep their states on the device clock (the audio device's null back end),
 // so nothing here behaves differently.
 //
-// The battle: RefreshGamePlayBGMIntensity reads the war flags through `battleFlags`, which the battle
-// orchestrator installs; while none is installed no war is running and it changes nothing.
+// The battle: RefreshGamePlayBGMIntensity reads the orchestrator's war flags (SceneController's
+// warEnded and isGameplayIntense); without an orchestrator it changes nothing.
 //
 // The development build writes each clip it starts to the log (the audio device's play log).
 //
@@ -39,7 +39,6 @@
 // Ref<AudioSource> (they test false once the mixer is gone) and hand them back to StopSound.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,14 +62,6 @@ public:
     static constexpr int kSoundEffectSources = 10;
     static constexpr int kMusicSources = 4;
     static constexpr int kEnvironmentSources = 4;
-
-    // The war flags of the running battle, as RefreshGamePlayBGMIntensity reads them.
-    struct BattleFlags {
-        bool warEnded = true;
-        bool isGameplayIntense = false;
-    };
-    // Installed by the battle orchestrator while it exists; empty when no battle can run.
-    static std::function<BattleFlags()> battleFlags;
 
     static engine::Ref<SoundController> instance;
 

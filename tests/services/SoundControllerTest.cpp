@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/SceneController.hpp"
 #include "common/AppServices.hpp"
 #include "common/Config.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -54,7 +55,6 @@ protected:
     }
 
     void TearDown() override {
-        SoundController::battleFlags = nullptr;
         AppServices::Reset();
         Config::ResetToDefaults();
     }
@@ -366,8 +366,8 @@ TEST_F(SoundControllerTest, FadesEndAtOnceWhenTheMixersObjectIsInactive) {
 
 TEST_F(SoundControllerTest, TheBattleTracksSwapByPauseAndResumeAndIgnoreTheEndOfTheWar) {
     SoundController& mixer = MakeMixer();
-    SoundController::BattleFlags flags{false, false};
-    SoundController::battleFlags = [&flags] { return flags; };
+    auto& battle = engine::GameObject::Create("SceneController").AddComponent<SceneController>();
+    battle.warStarted = true;
     mixer.PlayGamePlayBGM();
     auto normal = mixer._gamePlayBGMSource;
     auto intense = mixer._gamePlayIntenseBGMSource;
@@ -379,20 +379,22 @@ TEST_F(SoundControllerTest, TheBattleTracksSwapByPauseAndResumeAndIgnoreTheEndOf
 
     struct Step {
         const char* what;
-        SoundController::BattleFlags flags;
+        bool warEnded;
+        bool intense;
         bool normalPlaying;
         bool intensePlaying;
     };
     const Step steps[] = {
-        {"calm: as it started", {false, false}, true, false},
-        {"intense", {false, true}, false, true},
-        {"intense again", {false, true}, false, true},
-        {"calm again", {false, false}, true, false},
-        {"intense after the war ended: nothing", {true, true}, true, false},
+        {"calm: as it started", false, false, true, false},
+        {"intense", false, true, false, true},
+        {"intense again", false, true, false, true},
+        {"calm again", false, false, true, false},
+        {"intense after the war ended: nothing", true, true, true, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        flags = step.flags;
+        battle.warEnded = step.warEnded;
+        battle.isGameplayIntense = step.intense;
         mixer.RefreshGamePlayBGMIntensity();
         host.RunFor(0.2f);
         EXPECT_EQ(normal->isPlaying(), step.normalPlaying);
@@ -404,9 +406,9 @@ TEST_F(SoundControllerTest, TheBattleTracksSwapByPauseAndResumeAndIgnoreTheEndOf
     EXPECT_EQ(recorder->Of(Action::Resume, "gameplay_bgm").size(), 1u);
     EXPECT_EQ(recorder->Of(Action::Resume, "gameplay_bgm_intense").size(), 1u);
 
-    // With no battle installed nothing changes either.
-    SoundController::battleFlags = nullptr;
-    flags = {false, true};
+    // Without an orchestrator nothing changes either.
+    engine::DestroyImmediate(&battle.gameObject());
+    ASSERT_EQ(SceneController::Current(), nullptr);
     mixer.RefreshGamePlayBGMIntensity();
     EXPECT_TRUE(normal->isPlaying());
 
