@@ -13,6 +13,7 @@
 #include "engine/testing/TestHost.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/time/Scheduler.hpp"
+#include "engine/time/Timer.hpp"
 #include "support/LogCapture.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 
@@ -33,13 +34,17 @@ struct NotingUnit : SceneItemBaseCtrl {
     }
 };
 
-// A clone that keeps a routine and a repeating named timer running while it is in use.
+// A clone that keeps a routine, a repeating named timer and a looping timer bound to its object running
+// while it is in use.
 struct Busy : engine::Component {
     int ticks = 0;
+    int timerTicks = 0;
     void OnEnable() override {
         RegisterAction("Tick", [this] { ++ticks; });
         InvokeRepeating("Tick", 0.1f, 0.1f);
         StartCoroutine(Loop(), "Loop");
+        engine::Timer::Register(
+            0.1f, [this] { ++timerTicks; }, nullptr, true, false, &gameObject());
     }
     engine::Routine Loop() {
         for (;;)
@@ -140,7 +145,9 @@ TEST_F(PoolTest, ObjectsAreReusedAndGoBackDeactivatedWithTheirRoutinesAndTimersE
     host.Frames(30);
     auto* busy = widget->GetComponent<Busy>();
     const int ticks = busy->ticks;
+    const int timerTicks = busy->timerTicks;
     EXPECT_GT(ticks, 0);
+    EXPECT_GT(timerTicks, 0);
 
     // Given back from somewhere else in the scene: it returns under the container, in place.
     GameObject& elsewhere = GameObject::Create("Elsewhere");
@@ -155,6 +162,7 @@ TEST_F(PoolTest, ObjectsAreReusedAndGoBackDeactivatedWithTheirRoutinesAndTimersE
     EXPECT_LT(engine::Scheduler::RunningCount(), routinesBefore);
     host.Frames(30);
     EXPECT_EQ(busy->ticks, ticks);
+    EXPECT_EQ(busy->timerTicks, timerTicks) << "a timer bound to the clone ends when it goes back";
 
     EXPECT_EQ(pool.GetPooledItem(), widget) << "the same clone again, no growth";
     EXPECT_EQ(pool.pooledCount, 2);
