@@ -25,6 +25,7 @@
 #include "engine/services/SdlMessageBox.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/ui/demo/UiDemo.hpp"
+#include "ui/WindowGallery.hpp"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct HostOptions {
     std::string demo;
     std::string checkConfig;
     std::optional<int> battle;
+    std::string windowGallery;
     bool help = false;
 };
 
@@ -137,6 +139,14 @@ const std::vector<Option>& Options() {
              o.battle = mission;
              return std::string();
          }},
+        {"--window-gallery", "DIR",
+         "open every window once over the main menu, headless, write DIR/<window>.png of each, then exit (1 "
+         "when an error was logged)",
+         [](HostOptions& o, std::string_view v) {
+             o.windowGallery = std::string(v);
+             o.host.headless = true;
+             return NotEmpty(v, "folder");
+         }},
         {"--help", "", "show this text",
          [](HostOptions& o, std::string_view) {
              o.help = true;
@@ -231,7 +241,9 @@ int main(int argc, char** argv) {
     }
     options.host.title = "lanewar";
     engine::RenderPipeline::Install();
+    std::unique_ptr<WindowGallery> gallery;
     const int code = engine::AppHost::Run(options.host, [&] {
+        if (!options.windowGallery.empty()) gallery = std::make_unique<WindowGallery>(options.windowGallery);
         if (options.demo == "render") {
             engine::RenderDemo::Register();
             engine::SceneManager::LoadSceneImmediate(engine::RenderDemo::kSceneName);
@@ -246,5 +258,6 @@ int main(int argc, char** argv) {
         }
     });
     GameEntry::Stop();
+    if (gallery && code == 0 && (!gallery->finished() || gallery->errors() > 0)) return 1;
     return code;
 }

@@ -21,9 +21,9 @@
 #include "services/RemoteConfigController.hpp"
 #include "services/SoundController.hpp"
 #include "ui/LocalizationController.hpp"
+#include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
 #include "ui/UIController.hpp"
-#include "ui/WindowController.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 
 namespace {
@@ -112,9 +112,7 @@ void RegisterTemplates() {
     engine::Templates::Register("UIRoot", [](GameObject& root) {
         // No backdrop of its own: the world shows wherever no window covers it.
         MakeCanvas(root, 0);
-        RectTransform& windows = Place(root, "Windows", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        root.AddComponent<UIController>();
-        root.AddComponent<WindowController>().WindowsContainer = &windows.gameObject();
+        UIController::BuildInterfaceRoot(root);
     });
 
     SceneController::RegisterTemplate();
@@ -122,6 +120,8 @@ void RegisterTemplates() {
                                 [](GameObject& root) { root.AddComponent<AnalyticsController>(); });
 
     MainMenuWindowCtrl::RegisterTemplate();
+    // Every window without a template of its own yet gets its stand-in.
+    PlaceholderWindowCtrl::RegisterStandIns();
 }
 
 }  // namespace

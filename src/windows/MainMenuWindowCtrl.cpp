@@ -41,6 +41,7 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, engine:
 engine::Ref<MainMenuWindowCtrl> MainMenuWindowCtrl::instance;
 
 void MainMenuWindowCtrl::Awake() {
+    ClosableWindowCtrl::Awake();
     instance = this;
     if (LocalStore* store = LocalStore::instance) {
         store->OnChangeCurrentRankEvent.Add([this] { RefreshUserProfile(); }, this);
@@ -72,6 +73,7 @@ void MainMenuWindowCtrl::OnEscape() {
 }
 
 void MainMenuWindowCtrl::OnEnable() {
+    ClosableWindowCtrl::OnEnable();
     RefreshUserProfile();
 }
 
@@ -86,7 +88,7 @@ void MainMenuWindowCtrl::RefreshUserProfile() {
 }
 
 void MainMenuWindowCtrl::RegisterTemplate() {
-    engine::Templates::Register(UIController::kMainMenuWindow, [](engine::GameObject& root) {
+    engine::Templates::Register(UIController::MainMenuWindow, [](engine::GameObject& root) {
         engine::RectTransform::Ensure(root).StretchToParent();
         root.AddComponent<engine::UIImage>().SetColor(engine::Color::FromRGBA8(38, 44, 32));
 

@@ -6,7 +6,7 @@
 // While it exists it listens to the progress store that existed at its creation: a rank change redraws
 // the profile, the removal of pop-up advertisements the whole menu.
 //
-// RegisterTemplate() registers the "main_menu_window" template that builds it.
+// RegisterTemplate() registers the "MainMenuWindow" template that builds it.
 
 #include "engine/core/Object.hpp"
 #include "ui/ClosableWindowCtrl.hpp"

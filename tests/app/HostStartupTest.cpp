@@ -80,7 +80,7 @@ protected:
 
     static std::string Label(const char* name) {
         const engine::GameObject* object =
-            engine::GameObject::Find(std::string("UIRoot/Windows/main_menu_window/ProfileCard/") + name);
+            engine::GameObject::Find(std::string("UIRoot/Overlay/MainMenuWindow/ProfileCard/") + name);
         const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
         return text ? text->text() : "(no label " + std::string(name) + ")";
     }
@@ -167,13 +167,19 @@ TEST_F(HostStartupTest, TheLoadingScreenGivesWayToTheMainMenuWithoutAnEmptyFrame
         EXPECT_NE(frames[i], Seen::Neither) << "frame " << i + 1 << " of " << frames.size();
 }
 
+std::shared_ptr<ClosableWindowOptions> TestWindowOptions() {
+    auto options = std::make_shared<ClosableWindowOptions>();
+    options->noQueue = true;
+    return options;
+}
+
 // A window that Escape closes, and an object that opens one when Escape is released (as the battle
 // overlay opens its pause window).
 class OpensAWindowOnEscape : public engine::Component {
 public:
     void Update() override {
         if (engine::Input::GetKeyUp(engine::Key::Escape))
-            opened = WindowController::instance->ShowWindow("test_window");
+            opened = WindowController::instance->ShowWindow("test_window", TestWindowOptions());
     }
     ClosableWindowCtrl* opened = nullptr;
 };
@@ -187,7 +193,7 @@ TEST_F(HostStartupTest, EscapeClosesTheTopWindowAndInTheMainMenuAsksToQuit) {
     ASSERT_NE(WindowController::instance.get(), nullptr);
 
     // A window over the main menu: Escape closes it and asks nothing.
-    ClosableWindowCtrl* window = WindowController::instance->ShowWindow("test_window");
+    ClosableWindowCtrl* window = WindowController::instance->ShowWindow("test_window", TestWindowOptions());
     ASSERT_NE(window, nullptr);
     const engine::Ref<ClosableWindowCtrl> over(window);
     PressEscape();

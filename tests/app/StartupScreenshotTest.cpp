@@ -75,11 +75,11 @@ TEST_F(StartupScreenshotTest, MainSceneInTheDevicesLanguageWithItsFont) {
     host->RunFor(0.2f);
     EXPECT_TRUE(host->SaveScreenshot(std::string(LANEWAR_APP_SCREENSHOTS) + "/main-scene-ru.png"));
     engine::GameObject* caption =
-        engine::GameObject::Find("UIRoot/Windows/main_menu_window/ProfileCard/RankCaption");
+        engine::GameObject::Find("UIRoot/Overlay/MainMenuWindow/ProfileCard/RankCaption");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->GetComponent<engine::Text>()->text(), "Звание игрока");
     // The default name is a text of the table too.
-    EXPECT_EQ(engine::GameObject::Find("UIRoot/Windows/main_menu_window/ProfileCard/Nickname")
+    EXPECT_EQ(engine::GameObject::Find("UIRoot/Overlay/MainMenuWindow/ProfileCard/Nickname")
                   ->GetComponent<engine::Text>()
                   ->text(),
               "Игрок");

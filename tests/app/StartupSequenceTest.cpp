@@ -183,8 +183,8 @@ protected:
 
         // The orchestrator opened the main menu; the mixer read the progress store's switches.
         ASSERT_TRUE(WindowController::instance);
-        ASSERT_EQ(WindowController::instance->windows.size(), 1u);
-        EXPECT_EQ(WindowController::instance->windows[0]->singletonName, "main_menu_window");
+        EXPECT_TRUE(
+            ClosableWindowCtrl::IsActive(WindowController::instance->SingletonWindow("main_menu_window")));
         // The orchestrator answers the progress store's battle queries.
         ASSERT_TRUE(LocalStore::instance);
         EXPECT_TRUE(LocalStore::instance->battleCostCheck);
@@ -281,12 +281,15 @@ TEST_F(StartupSequenceTest, RestartShowsTheMainMenuAloneAndResetsOnlyWhenAsked) 
     ASSERT_TRUE(RunStartUp());
     host->Frame();
     WindowController& windows = *WindowController::instance;
-    // Another window is open on top of the menu.
+    // Another window is open on top of the menu, with the shared back button.
     engine::Templates::Register("other_window",
                                 [](engine::GameObject& root) { root.AddComponent<ClosableWindowCtrl>(); });
-    ClosableWindowCtrl* other = windows.ShowWindow("other_window");
-    ASSERT_NE(other, nullptr);
-    ASSERT_EQ(windows.windows.size(), 2u);
+    auto options = std::make_shared<ClosableWindowOptions>();
+    options->noQueue = true;
+    options->showBackButton = true;
+    const engine::Ref<ClosableWindowCtrl> other = windows.ShowWindow("other_window", options);
+    ASSERT_TRUE(other);
+    ASSERT_EQ(windows._activedWindows.size(), 1u);
     LocalStore::instance->SetXp(500);
     LocalStore::instance->SetNickname("Ranger");
 
@@ -295,9 +298,9 @@ TEST_F(StartupSequenceTest, RestartShowsTheMainMenuAloneAndResetsOnlyWhenAsked) 
         Main::instance->Restart(reset);
         host->Frame();
         EXPECT_EQ(ActiveSceneName(), Scenes::kMainScene);
-        ASSERT_EQ(windows.windows.size(), 1u);
-        EXPECT_EQ(windows.windows[0]->singletonName, "main_menu_window");
-        EXPECT_TRUE(windows.windows[0]->IsActive());
+        EXPECT_TRUE(windows._activedWindows.empty());
+        EXPECT_FALSE(ClosableWindowCtrl::IsActive(other));
+        EXPECT_TRUE(ClosableWindowCtrl::IsActive(windows.SingletonWindow("main_menu_window")));
         EXPECT_EQ(LocalStore::instance->xp(), reset ? 0 : 500);
         EXPECT_EQ(LocalStore::instance->nickname(), reset ? "Player" : "Ranger");
     }

@@ -224,14 +224,15 @@ TEST_F(LocalizationTest, InterfaceBehavioursGiveEveryLabelBelowThemACompanionWhe
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
         Config::localizationEnabled = enabled;
-        engine::GameObject& window = engine::CreateUIObject("Window");
+        // Built inactive and then activated, as a template is: the behaviour's first enable sees the tree.
+        engine::GameObject& window = engine::CreateUIObject("Window", nullptr, false);
         window.AddComponent<UIBehaviour>();
         engine::GameObject& hidden = engine::CreateUIObject("Hidden", &window, false);
         hidden.AddComponent<engine::Text>();
         engine::GameObject& shown = engine::CreateUIObject("Shown", &window);
         shown.AddComponent<engine::Text>();
         shown.AddComponent<LocalizationLabel>();
-        host->Frame();  // Start
+        window.SetActive(true);
         EXPECT_EQ(hidden.GetComponents<LocalizationLabel>().size(), enabled ? 1u : 0u);
         EXPECT_EQ(shown.GetComponents<LocalizationLabel>().size(), 1u);
         engine::DestroyImmediate(&window);
