@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "common/RemoteConfigController.hpp"
+#include "services/RemoteConfigController.hpp"
 #include "data/Items.hpp"
 #include "data/ShopRecords.hpp"
 #include "engine/core/GameObject.hpp"

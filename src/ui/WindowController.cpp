@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/UtilsUi.hpp"
+#include "ui/UtilsUi.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"

@@ -18,8 +18,10 @@ WindowGallery::WindowGallery(std::string folder) : folder_(std::move(folder)) {
         if (type == engine::LogType::Error) ++errors_;
     });
     hook_ = engine::Engine::AddHook(engine::FramePhase::PostRender, [this] { Step(); });
-    if (!engine::Files::IsDirectory(folder_) && !engine::Files::CreateDirectory(folder_))
+    if (!engine::Files::IsDirectory(folder_) && !engine::Files::CreateDirectory(folder_)) {
         engine::Debug::LogError("window gallery: cannot make the folder '" + folder_ + "'");
+        phase_ = Phase::Done;  // nothing could be written: the game quits at the first frame
+    }
 }
 
 WindowGallery::~WindowGallery() {
@@ -60,6 +62,7 @@ void WindowGallery::Step() {
             wait_ = kShowFrames;
             return;
         case Phase::Done:
+            engine::Application::Quit();
             return;
     }
 }

@@ -3,7 +3,8 @@
 // --window-gallery DIR): once the main menu is up, each window template of UIController's table is
 // opened over it by its opener (a window no opener shows, through the host with plain options), drawn
 // for half a second, written to DIR/<template name>.png, and closed; then the game quits. Every error
-// line logged meanwhile is counted: the run fails when there is one.
+// line logged meanwhile is counted: the run fails when there is one. A folder that cannot be made
+// stops the run at its first frame.
 //
 // It runs from a frame hook of its own (post-render), so it lives across the start-up's scene load.
 // One at a time; main thread only.
