@@ -25,6 +25,7 @@
 #include "ui/ProgressPanelCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
+#include "windows/MissionLoadingWindowCtrl.hpp"
 
 namespace {
 
@@ -120,6 +121,7 @@ void RegisterTemplates() {
                                 [](GameObject& root) { root.AddComponent<AnalyticsController>(); });
 
     MainMenuWindowCtrl::RegisterTemplate();
+    MissionLoadingWindowCtrl::RegisterTemplate();
     // Every window without a template of its own yet gets its stand-in.
     PlaceholderWindowCtrl::RegisterStandIns();
 }

@@ -30,6 +30,8 @@
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
+#include "windows/MainMenuWindowCtrl.hpp"
+#include "windows/MissionLoadingWindowCtrl.hpp"
 
 using engine::Debug;
 using engine::GameObject;
@@ -193,6 +195,10 @@ bool SceneController::LoadDevelopmentBattle(int mission) {
         return false;
     }
     if (WindowController* host = WindowController::instance.get()) host->CloseAllWindows();
+    // The main menu is on no back/home stack; its battle button closes it when it starts a mission, and
+    // so does this start.
+    if (MainMenuWindowCtrl* menu = MainMenuWindowCtrl::instance.get(); menu && menu->IsActive())
+        menu->Close();
     if (items->GetBossItem(mission)) {
         LoadBoss(mission);
     } else {
@@ -205,6 +211,8 @@ bool SceneController::LoadDevelopmentBattle(int mission) {
 
 engine::Routine SceneController::_StartDevelopmentBattle() {
     co_await engine::NextFrame();
+    // The mission loading window starts the battle when its bar is done; without one, this does.
+    if (MissionLoadingWindowCtrl::instance && MissionLoadingWindowCtrl::instance->IsActive()) co_return;
     if (warStarted && !missionLoadedCalled_) OnMissionLoaded();
 }
 

@@ -73,8 +73,9 @@ public:
     static SceneController* Current() { return instance.get(); }
 
     // A development start: when set before start-up, Init ends by closing every window and loading this
-    // mission (a campaign number, or a boss id when a boss has that id) without the menus, then starts
-    // the battle in the next frame unless something else (the mission loading window) has done so.
+    // mission (a campaign number, or a boss id when a boss has that id) without the menus; the mission
+    // loading window then starts the battle when its bar is done. Without that window the battle starts
+    // in the next frame.
     static std::optional<int> developmentBattle;
 
     // The template names of the battle's own objects (the scene data of the main scene's orchestrator).
