@@ -30,6 +30,7 @@
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
+#include "units/SceneItemPixelSpriteCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 
@@ -602,8 +603,8 @@ std::vector<std::string> SceneController::StageTemplates() {
 
 void SceneController::RegisterTemplate() {
     StageItemBaseCtrl::RegisterTemplates();
-    engine::Templates::Register(kUnitTemplate,
-                                [](GameObject& root) { root.AddComponent<SceneItemBaseCtrl>(); });
+    engine::Templates::Register(kUnitTemplate, SceneItemBaseCtrl::BuildTemplate);
+    SceneItemPixelSpriteCtrl::RegisterTemplates();
     engine::Templates::Register(kMainCamera, [](GameObject& root) {
         root.tag = "MainCamera";
         root.transform().SetLocalPosition({0, 0, -10});
@@ -631,4 +632,7 @@ void SceneController::BuildTemplate(GameObject& root, SceneController& scene) {
     // The two sides' battlefield items: 30 each to start with, 30 more at each growth.
     scene.userUnitsPooler = SceneItemPooler(kUnitTemplate, 30);
     scene.enemyUnitsPooler = SceneItemPooler(kUnitTemplate, 30);
+    // One pool per pixel sheet; a pool grows when a battle needs more of one unit.
+    for (const std::string& name : SceneItemPixelSpriteCtrl::TemplateNames())
+        scene.sceneItemPixelSpritesPoolers.emplace_back(name, 2);
 }

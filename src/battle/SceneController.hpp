@@ -373,6 +373,9 @@ public:
     // null unless `warStarted`.
     SceneItemBaseCtrl* DropEnemy(int unitId, engine::Vector3 position);
     SceneItemBaseCtrl* DropEnemy(int unitId);
+    // A battlefield item died while the war runs (called by the item before its own notices): its dead
+    // sound plays at 0.7.
+    virtual void OnUnitKilled(SceneItemBaseCtrl& item);
 
     // ---- The main scene -----------------------------------------------------------------------------------
 

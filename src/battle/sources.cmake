@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameObjectPooler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PoolMember.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneControllerDeploy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerEconomy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerPools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemPooler.cpp

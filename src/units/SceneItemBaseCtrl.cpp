@@ -1,31 +1,252 @@
 #include "units/SceneItemBaseCtrl.hpp"
 
+#include <cmath>
+#include <vector>
+
 #include "battle/SceneController.hpp"
 #include "data/Items.hpp"
+#include "data/LevelRecords.hpp"
+#include "data/SceneItemData.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/time/Random.hpp"
+#include "engine/time/Time.hpp"
+#include "store/LocalStore.hpp"
+#include "store/UtilsProgress.hpp"
+#include "units/ItemIds.hpp"
+#include "units/SceneItemAttackHelperCtrl.hpp"
+#include "units/SceneItemRenderHelperCtrl.hpp"
+#include "units/VisiblityDetectorCtrl.hpp"
+
+using engine::GameObject;
+
+namespace {
+
+int Truncated(float value) {
+    return std::isfinite(value) ? static_cast<int>(value) : 0;
+}
+
+std::string PickDeadSound(const std::string& list) {
+    if (list.empty()) return {};
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t comma = list.find(',', start);
+        if (comma == std::string::npos) comma = list.size();
+        std::string name = list.substr(start, comma - start);
+        // Names are trimmed, so "a, b" names "b" rather than a sound that does not exist.
+        const auto first = name.find_first_not_of(" \t");
+        const auto last = name.find_last_not_of(" \t");
+        names.push_back(first == std::string::npos ? std::string() : name.substr(first, last - first + 1));
+        start = comma + 1;
+    }
+    return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+}
+
+}  // namespace
+
+void SceneItemBaseCtrl::Awake() {
+    if (!RenderHelper) RenderHelper = gameObject().GetComponent<SceneItemRenderHelperCtrl>();
+    if (!AttackHelper) AttackHelper = gameObject().GetComponent<SceneItemAttackHelperCtrl>();
+}
+
+int SceneItemBaseCtrl::_GetItemLevel() const {
+    LocalStore* store = LocalStore::instance;
+    if (store == nullptr) return 0;
+    if (isBoss) {
+        const int bossId = UtilsProgress::GetBossItemFromUnit(itemId);
+        return bossId == -1 ? 0 : store->GetBossLevel(bossId);
+    }
+    if (!isEnemy) return store->GetItemLevel(itemId);
+    const int wins = store->GetWins(Data::LocationType::LOCATION_1);
+    int best = -1;
+    int level = 0;
+    if (itemData == nullptr || Items::instance == nullptr) return level;
+    for (const auto& [levelId, neededWins] : itemData->npcUnitUpgrades) {
+        if (neededWins <= best || neededWins > wins) continue;
+        const auto record = Items::instance->GetUnitLevelItemById(levelId);
+        if (record == nullptr) continue;
+        level = record->level;
+        best = neededWins;
+    }
+    return level;
+}
 
 void SceneItemBaseCtrl::SetData(int id, std::string_view instance, bool enemy, engine::Vector3 position) {
-    itemId = id;
-    itemData = Items::instance ? Items::instance->GetSceneItemById(id) : nullptr;
-    SceneController* scene = SceneController::instance.get();
+    SceneController* scene = SceneController::Current();
+    // Listeners of an earlier life go first, so none of them hears this life's first move.
+    OnItemKilledEvent.Clear();
+    OnItemMovedEvent.Clear();
+    StopCoroutine(_entryCoroutine);
+    StopAllCoroutines();
+
     instanceId = !instance.empty() ? std::string(instance)
                  : scene           ? scene->GetUnusedInstanceId()
                                    : std::string();
+    isDestroyed = false;
+    randomParameter = engine::Random::Range(-1.0f, 1.0f);
+
+    itemId = id;
+    itemData = Items::instance ? Items::instance->GetSceneItemById(id) : nullptr;
     isEnemy = enemy;
+    isBoss = UtilsProgress::GetBossItemFromUnit(id) != -1;
+    itemLevel = _GetItemLevel();
+
+    healthPoints =
+        Truncated(UtilsProgress::GetLevelItemValue(itemData, itemLevel, isBoss, Data::ItemStatType::HEALTH));
+    hitPoints =
+        Truncated(UtilsProgress::GetLevelItemValue(itemData, itemLevel, isBoss, Data::ItemStatType::DAMAGE));
+    attackRange = UtilsProgress::GetLevelItemValue(itemData, itemLevel, isBoss, Data::ItemStatType::RANGE);
+    cruelness = 0;
+    isInTrench = false;
+    currentTrenchIndex = enemy ? 999 : -1;
+
+    // Per-life flags an earlier life may have left.
+    guardPositionReached = false;
+    killedTime = 0;
+    leftVisibleOnScreen = rightVisibleOnScreen = isVisibleOnScreen = false;
+    DeadStateParticleInstantiatePosition.reset();
+    isMaskActivated = false;
+    isTrenchOpenForMultiplayer = false;
+
+    SetPosition(position);
+    lastAimedTime = 0;
     waitingToUnload = false;
-    OnItemKilledEvent.Clear();
+
+    if (itemData == nullptr) {
+        engine::Debug::LogError("SceneItemBaseCtrl: no scene item record for id " + std::to_string(id));
+        isDestroyed = true;
+        finishedEntry = true;
+        initialShieldEnded = true;
+        deadSound.clear();
+        if (RenderHelper) RenderHelper->Unload();
+        gameObject().SetActive(false);
+        return;
+    }
+
+    if (SceneItemRenderHelperCtrl* render = RenderHelper.get()) {
+        render->_parent = this;
+        render->Init();
+        if (id == ItemIds::SPY) render->Blink();
+    }
+
+    _targetGuardTrench = -1;
+    // WALK_WIRING
+
+    if (SceneItemAttackHelperCtrl* attack = AttackHelper.get()) {
+        attack->SetParent(this);
+        attack->Init();
+    }
+
+    finishedEntry = itemData->entryTime <= 0;
+    if (!finishedEntry)
+        _entryCoroutine = StartCoroutine(_Entry(itemData->entryTime), "SceneItemBaseCtrl.Entry");
+
+    if (enemy) {
+        initialShieldEnded = true;
+    } else {
+        initialShieldEnded = false;
+        initialShieldDeactivationTime = engine::Time::time() + itemData->initialShieldTime;
+    }
+
+    deadSound = PickDeadSound(itemData->deadSound);
+}
+
+engine::Routine SceneItemBaseCtrl::_Entry(float time) {
+    SetRenderState(Data::State::ENTRY);
+    co_await engine::WaitForSeconds(time);
+    finishedEntry = true;
+}
+
+void SceneItemBaseCtrl::SetPosition(engine::Vector3 position) {
+    _currentPosition = position;
     transform().SetPosition(position);
+    OnItemMovedEvent.Invoke();
+}
+
+void SceneItemBaseCtrl::Update() {
+    if (waitingToUnload && itemData && itemData->destroyAfterKill) {
+        const bool vehicle = itemData->isVehicle;
+        const float delay = (vehicle && itemId != ItemIds::GAS_CLOUD) ? 0.0f : kUnloadDelay;
+        if (engine::Time::time() - killedTime > delay) {
+            // The renderer's place, read before the renderer goes back to its pool.
+            engine::GameObject* at = DeadStateParticleInstantiatePosition.get();
+            const engine::Vector3 effectPosition = at ? at->transform().position() : engine::Vector3{};
+            const bool showEffect = at != nullptr && !vehicle && !ItemIds::SkipsDeathEffect(itemId);
+            Unload();
+            if (showEffect) {
+                if (SceneController* scene = SceneController::Current())
+                    scene->ShowParticle(kDeathEffect, effectPosition, 0, 5);
+            }
+            waitingToUnload = false;
+            return;
+        }
+    }
+    if (!initialShieldEnded && engine::Time::time() >= initialShieldDeactivationTime)
+        initialShieldEnded = true;
 }
 
 void SceneItemBaseCtrl::Kill() {
-    if (waitingToUnload) return;
+    if (isDestroyed) return;
+    healthPoints = 0;
+    cruelness = 0;
+    // WALK_STOP
+    SetRenderState(Data::State::DESTROYED);
+    isDestroyed = true;
+    killedTime = engine::Time::time();
     waitingToUnload = true;
-    SceneController* scene = SceneController::instance.get();
+    OnUnitKilled();
+}
+
+void SceneItemBaseCtrl::OnUnitKilled() {
+    SceneController* scene = SceneController::Current();
     if (scene == nullptr || !scene->warStarted) return;
+    scene->OnUnitKilled(*this);
     if (!isEnemy) ++scene->deathCount;
     OnItemKilledEvent.Invoke();
+    if (scene->isOnMultiplayerMode) {
+        // The room action for the kill is sent by the versus helper once it exists.
+        (isEnemy ? scene->killedUnits : scene->diedUnits).push_back(instanceId);
+    }
+    if (scene->currentMissionType == Data::MissionType::BOSSES && isBoss) scene->Victory();
+    if (RenderHelper) RenderHelper->FadeOut(2);
 }
 
 void SceneItemBaseCtrl::Unload() {
+    // WALK_UNLOAD
     gameObject().SetActive(false);
+    if (RenderHelper) RenderHelper->Unload();
+}
+
+void SceneItemBaseCtrl::ActivateMask(bool isTrue) {
+    isMaskActivated = isTrue;
+    if (RenderHelper) RenderHelper->WearMask(isTrue);
+}
+
+void SceneItemBaseCtrl::SetRenderState(Data::State state) {
+    if (RenderHelper) RenderHelper->SetState(state);
+}
+
+Data::State SceneItemBaseCtrl::GetRenderState() const {
+    return RenderHelper ? RenderHelper->GetCurrentState() : Data::State::IDLE;
+}
+
+void SceneItemBaseCtrl::BuildTemplate(GameObject& root) {
+    auto& item = root.AddComponent<SceneItemBaseCtrl>();
+    auto& render = root.AddComponent<SceneItemRenderHelperCtrl>();
+    GameObject& container = GameObject::Create("RenderContainer", &root);
+    render.RenderContainer = &container;
+    item.RenderHelper = &render;
+    // WALK_TEMPLATE
+    item.AttackHelper = &root.AddComponent<SceneItemAttackHelperCtrl>();
+    // The two edges that tell whether the item is on screen, outside the container they switch.
+    for (const bool left : {true, false}) {
+        GameObject& edge =
+            GameObject::Create(left ? "VisiblityDetectorLeft" : "VisiblityDetectorRight", &root);
+        edge.transform().SetLocalPosition({left ? -0.3f : 0.3f, 0, 0});
+        auto& detector = edge.AddComponent<VisiblityDetectorCtrl>();
+        detector.parent = &item;
+        detector.isLeft = left;
+    }
 }

@@ -1,44 +1,138 @@
 #pragma once
 // The battlefield item: one pooled object per unit, vehicle, building or special item of either side.
+// The orchestrator takes a free item from that side's pool (SceneController::AddSceneItem), activates it
+// and makes it a catalogue item with SetData; the item walks, fights and dies; Unload gives it back to the
+// pool by deactivating it. Nothing is freed during a battle: the next SetData starts the next life.
 //
-// So far only what the orchestrator and its pools rely on: its catalogue item and side, its instance id,
-// its death (Kill) and its leaving the field (Unload). Stats, walk, renderer and widgets join it with the
-// battlefield item's own work, which fills these operations in without changing their callers.
+// The item's helpers sit on its own object (SceneItemBaseCtrl::BuildTemplate): the render helper (its
+// renderer lives under the "RenderContainer" child), the walk helper, the attack helper and the two
+// visibility detectors (children outside the render container, which they switch).
 //
-// An item is on the field while its object is active and it is not waiting to be unloaded. Main thread
-// only.
+// Life rules:
+// 1. SetData resets every per-life field before anything can observe it: the kill and move listeners
+//    are emptied first, then the position is set, so no listener of an earlier life hears the new one.
+//    A record that the catalogue lacks gives one error line and an item that stays dead and unloads at
+//    once (the caller's placement then shows nothing).
+// 2. A dead item stays dead: Kill on a dead item does nothing; the walk refuses to start on it.
+// 3. Deaths count only while the orchestrator's war runs (`warStarted`): outside it (the pools' reset
+//    after a battle) Kill marks the item dead and sends no notice, counts nothing and starts no fade.
+// 4. Unload delay: a dead item whose record has `destroyAfterKill` unloads more than 3.5 s of game time
+//    after its death (0 s for a vehicle, but 3.5 s for the gas cloud); one without it stays until the
+//    pool is reset. At that unload the death effect "DeadStateParticleSystem" shows for 5 s where the
+//    renderer last stood, except for vehicles, items 66, 73, 141, 153 and 211, and without a position.
+// 5. Entry: a record with `entryTime` above 0 enters (state ENTRY) for that many seconds before it may
+//    walk or be a target; a player item is shielded for `initialShieldTime` seconds from its set-up.
+//
+// Main thread only.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "common/DataTypes.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/time/Routine.hpp"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 namespace Data {
 class SceneItemData;
 }
+class SceneItemAttackHelperCtrl;
+class SceneItemRenderHelperCtrl;
 
 class SceneItemBaseCtrl : public engine::Component {
 public:
+    static constexpr float kUnloadDelay = 3.5f;
+    static constexpr const char* kDeathEffect = "DeadStateParticleSystem";
+
+    // Raised once when the item dies while a war runs; raised on every SetPosition. Emptied by SetData.
+    engine::Event<> OnItemKilledEvent;
+    engine::Event<> OnItemMovedEvent;
+
+    engine::Ref<SceneItemRenderHelperCtrl> RenderHelper;
+    engine::Ref<SceneItemAttackHelperCtrl> AttackHelper;
+    // The object where the death effect shows; set by the renderer with every state. Reset by SetData.
+    engine::Ref<engine::GameObject> DeadStateParticleInstantiatePosition;
+
     int itemId = -1;
     // The catalogue record of `itemId`; null when the catalogue has none.
     std::shared_ptr<Data::SceneItemData> itemData;
     std::string instanceId;
     bool isEnemy = false;
+    bool isBoss = false;
+    int itemLevel = 0;
+    // The trench last reached or passed, counted from the player's end (-1 for a new player item, 999
+    // for a new enemy item), and whether the item sits in it.
+    int currentTrenchIndex = -1;
+    bool isInTrench = false;
+    bool isDestroyed = false;
+    bool isMaskActivated = false;
+    // Drawn in [-1, 1] at SetData; varies the walking speed.
+    float randomParameter = 0;
+    bool finishedEntry = true;
+    float lastAimedTime = 0;
+    bool leftVisibleOnScreen = false;
+    bool rightVisibleOnScreen = false;
+    bool isVisibleOnScreen = false;
+    int healthPoints = 0;
+    int hitPoints = 0;
+    float attackRange = 0;
+    int cruelness = 0;
+    // The sound played when the item dies, one of the record's comma-separated names; empty for none.
+    std::string deadSound;
     // True from the item's death until it is unloaded (a dead item is still active meanwhile).
     bool waitingToUnload = false;
+    float killedTime = 0;
+    bool isTrenchOpenForMultiplayer = false;
+    float initialShieldDeactivationTime = 0;
+    bool initialShieldEnded = true;
+    int _targetGuardTrench = -1;
+    bool guardPositionReached = false;
+    engine::Vector3 _currentPosition;
 
-    // Raised once when the item is killed while a battle runs. Listeners add and remove themselves.
-    engine::Event<> OnItemKilledEvent;
+    // Finds the helpers on its own object when the template did not set them.
+    void Awake() override;
+    // The unload after death and the end of the entry shield (rules 4 and 5).
+    void Update() override;
 
     // Makes a pooled item the catalogue item `itemId` of that side at the position, for a new life: the
-    // instance id given, or a new one from the orchestrator when empty; not dead; no kill listeners.
+    // instance id given, or a new one from the orchestrator when empty.
     virtual void SetData(int itemId, std::string_view instanceId, bool isEnemy, engine::Vector3 position);
-    // The item dies: it waits to be unloaded; while the orchestrator's war runs, a player item adds one to
-    // the orchestrator's deaths and the kill event is raised. A dead item's Kill does nothing.
+    void SetPosition(engine::Vector3 position);
+    engine::Vector3 GetPosition() const { return _currentPosition; }
+    float GetPositionX() const { return _currentPosition.x; }
+    // The x every distance test of the lane uses.
+    float currentPositionX() const { return _currentPosition.x; }
+
+    // The item dies (rule 2 and 3): health and cruelness 0, the walk stops, state DESTROYED, then the
+    // notices of OnUnitKilled.
     virtual void Kill();
-    // The item leaves the field: its object is deactivated, which makes it a free entry of its pool.
+    // The orchestrator's notice, the player's death count, the kill event, the versus lists, the boss
+    // victory and the delayed fade, in that order; nothing outside a war.
+    void OnUnitKilled();
+    // The item leaves the field: its object is deactivated (ending its routines), its renderer goes back.
     virtual void Unload();
+    void ActivateMask(bool isTrue);
+
+    // The state the renderer shows (kept by the render helper).
+    void SetRenderState(Data::State state);
+    Data::State GetRenderState() const;
+
+    // The upgrade level of this life: the boss's level, the player's unit level, or for an enemy the
+    // level of the `npcUnitUpgrades` entry with the most first-location wins at or below the player's.
+    int _GetItemLevel() const;
+
+    // Builds the battlefield-item template: the item with its helpers, the render container and the two
+    // visibility detectors.
+    static void BuildTemplate(engine::GameObject& root);
+
+private:
+    engine::Routine _Entry(float time);
+    engine::RoutineHandle _entryCoroutine;
 };

@@ -1,5 +1,10 @@
-# Battlefield items and their renderers.
+# Battlefield items, their helpers and their renderers.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ParticleItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemBaseCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemPixelSpriteCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemRenderHelperCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteChangerCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteSheetAnimationComponentCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VisiblityDetectorCtrl.cpp
 )

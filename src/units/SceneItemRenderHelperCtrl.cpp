@@ -1,0 +1,162 @@
+#include "units/SceneItemRenderHelperCtrl.hpp"
+
+#include <cmath>
+
+#include "battle/SceneController.hpp"
+#include "data/SceneItemData.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/time/Random.hpp"
+#include "units/ItemIds.hpp"
+#include "units/SceneItemBaseCtrl.hpp"
+#include "units/SceneItemPixelSpriteCtrl.hpp"
+#include "units/SceneItemPrefabCtrl.hpp"
+#include "units/SceneItemSpriteCtrl.hpp"
+
+using engine::GameObject;
+
+namespace {
+
+void Attach(engine::Component* renderer, GameObject* container) {
+    if (renderer == nullptr || container == nullptr) return;
+    engine::Transform& t = renderer->transform();
+    renderer->gameObject().SetParent(container, false);
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalScale({1, 1, 1});
+}
+
+int OrderFrom(float reference, float y) {
+    const float order = (reference - y) * 1000.0f;
+    return (std::isfinite(order) ? static_cast<int>(order) : 0) +
+           SceneItemRenderHelperCtrl::sortingOrderStartIndex;
+}
+
+}  // namespace
+
+void SceneItemRenderHelperCtrl::SetParent(SceneItemBaseCtrl* parent) {
+    _parent = parent;
+    Init();
+}
+
+void SceneItemRenderHelperCtrl::Init() {
+    if (RenderContainer) RenderContainer->SetActive(true);
+    SceneItemBaseCtrl* parent = _parent.get();
+    SceneController* scene = SceneController::Current();
+    if (parent && parent->itemData && scene) {
+        const Data::RenderData& render = parent->itemData->renderData;
+        if (!render.prefabPixelSpriteName.empty()) {
+            pixelSpriteInstance = scene->GetSceneItemPixelSpriteByName(render.prefabPixelSpriteName);
+            Attach(pixelSpriteInstance.get(), RenderContainer.get());
+            if (pixelSpriteInstance) pixelSpriteInstance->Init();
+        } else if (!render.prefabSpriteName.empty()) {
+            spriteInstance = scene->GetSceneItemSpriteByName(render.prefabSpriteName);
+            Attach(spriteInstance.get(), RenderContainer.get());
+        } else if (!render.armaturePrefabName.empty()) {
+            prefabInstance = scene->GetSceneItemPrefabByName(render.armaturePrefabName);
+            Attach(prefabInstance.get(), RenderContainer.get());
+        }
+    }
+    _RandomizePosition();
+    Flip(parent && parent->isEnemy);
+    SetState(Data::State::IDLE);
+}
+
+void SceneItemRenderHelperCtrl::_RandomizePosition() {
+    GameObject* container = RenderContainer.get();
+    if (container == nullptr) return;
+    const SceneItemBaseCtrl* parent = _parent.get();
+    const bool jitter = parent && parent->itemData && parent->itemData->renderData.randomizePosition;
+    if (jitter) {
+        randomPosX = engine::Random::Range(-0.05f, 0.05f);
+        randomPosY = engine::Random::Range(-_randomYPosParameter, _randomYPosParameter);
+        if (parent->itemId == ItemIds::SNIPER || parent->itemId == ItemIds::MORTAR_INFANTRY)
+            randomPosY = -0.2f;
+        if (parent->itemId == ItemIds::MONEY_BONUS) randomPosY = 0;
+        container->transform().SetLocalPosition({randomPosX, randomPosY, 0});
+    } else {
+        container->transform().SetLocalPosition(renderContainerRestPosition);
+    }
+    sortingOrder = OrderFrom(_randomYPosParameter, container->transform().localPosition().y);
+    SetSortingOrder(sortingOrder);
+}
+
+void SceneItemRenderHelperCtrl::SetRandomizedPosition(float posX, float posY) {
+    randomPosX = posX;
+    randomPosY = posY;
+    GameObject* container = RenderContainer.get();
+    if (container == nullptr) return;
+    container->transform().SetLocalPosition({posX, posY, 0});
+    sortingOrder = OrderFrom(0.2f, container->transform().position().y);
+    SetSortingOrder(sortingOrder);
+}
+
+void SceneItemRenderHelperCtrl::SetSortingOrder(int /*ignored*/) {
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) {
+        pixel->SetSortingOrder(sortingOrder);
+        return;
+    }
+    // Sprite-group and armature renderers take their order as depth as well.
+    engine::Component* other = spriteInstance ? static_cast<engine::Component*>(spriteInstance.get())
+                                              : static_cast<engine::Component*>(prefabInstance.get());
+    if (other == nullptr) return;
+    engine::Vector3 local = other->transform().localPosition();
+    local.z = -static_cast<float>(sortingOrder) / 1000.0f;
+    other->transform().SetLocalPosition(local);
+}
+
+void SceneItemRenderHelperCtrl::Flip(bool isTrue) {
+    if (SceneItemBaseCtrl* parent = _parent.get())
+        parent->transform().SetLocalScale({isTrue ? -1.0f : 1.0f, 1, 1});
+}
+
+void SceneItemRenderHelperCtrl::SetState(Data::State state) {
+    _currentState = state;
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) pixel->SetState(state);
+}
+
+void SceneItemRenderHelperCtrl::WearMask(bool isTrue) {
+    // Pixel sheets carry no mask; the other renderers show theirs once they are drawn.
+    (void)isTrue;
+}
+
+void SceneItemRenderHelperCtrl::FadeOut(float time) {
+    StopCoroutine(_fadeOutCoroutine);
+    if (!gameObject().activeInHierarchy()) return;
+    _fadeOutCoroutine = StartCoroutine(_FadeOut(time), "SceneItemRenderHelperCtrl.FadeOut");
+}
+
+engine::Routine SceneItemRenderHelperCtrl::_FadeOut(float time) {
+    co_await engine::WaitForSeconds(8.0f);
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) pixel->FadeOut(time);
+}
+
+void SceneItemRenderHelperCtrl::Blink() {
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) pixel->StartBlink();
+}
+
+engine::Vector3 SceneItemRenderHelperCtrl::GetGunPointPosition() const {
+    if (const SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get(); pixel && pixel->GunPoint)
+        return pixel->GunPoint->transform().position();
+    if (const SceneItemBaseCtrl* parent = _parent.get()) return parent->transform().position();
+    return transform().position();
+}
+
+void SceneItemRenderHelperCtrl::DeadFall() {
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) pixel->DeadPullBack();
+}
+
+void SceneItemRenderHelperCtrl::Unload() {
+    SceneController* scene = SceneController::Current();
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) {
+        pixel->Unload();
+        if (scene) scene->ReturnSceneItemPixelSprite(pixel);
+    }
+    if (SceneItemSpriteCtrl* sprite = spriteInstance.get(); sprite && scene)
+        scene->ReturnSceneItemSprite(sprite);
+    if (SceneItemPrefabCtrl* prefab = prefabInstance.get(); prefab && scene)
+        scene->ReturnSceneItemPrefab(prefab);
+    StopCoroutine(_fadeOutCoroutine);
+    pixelSpriteInstance.reset();
+    spriteInstance.reset();
+    prefabInstance.reset();
+}
