@@ -20,6 +20,7 @@
 #include "services/GameServicesController.hpp"
 #include "services/RemoteConfigController.hpp"
 #include "services/SoundController.hpp"
+#include "ui/GameOverlayWindowCtrl.hpp"
 #include "ui/LocalizationController.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
@@ -120,6 +121,7 @@ void RegisterTemplates() {
     engine::Templates::Register("AnalyticsController",
                                 [](GameObject& root) { root.AddComponent<AnalyticsController>(); });
 
+    GameOverlayWindowCtrl::RegisterTemplate();
     MainMenuWindowCtrl::RegisterTemplate();
     MissionLoadingWindowCtrl::RegisterTemplate();
     // Every window without a template of its own yet gets its stand-in.

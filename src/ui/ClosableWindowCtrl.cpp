@@ -76,7 +76,11 @@ void ClosableWindowCtrl::OnClickBackButton() {
 }
 
 void ClosableWindowCtrl::OnEscape() {
-    Close();
+    if (options && options->showBackButton && backButtonAction) {
+        backButtonAction();
+    } else {
+        Close();
+    }
 }
 
 bool ClosableWindowCtrl::IsActive() const {

@@ -97,7 +97,9 @@ public:
     virtual void OnClickHomeButton();
     virtual void OnClickBackButton();
     // Escape was released while this window was the top one (WindowController::LateUpdate). The base
-    // closes it; a window that must not be left that way overrides it.
+    // does what the shared back button would for a window that shows it (OnClickBackButton: by
+    // default close, then the main menu), and closes any other window; a window that must not be left
+    // that way overrides it.
     virtual void OnEscape();
 
     // False once the object is gone (being destroyed counts); otherwise the object's own active flag,

@@ -3,7 +3,9 @@
 // at the end of the war and asks it to refresh its item buttons after each courage refill.
 //
 // So far only those operations (the refresh does nothing yet); the panels, buttons and message log join
-// it with the overlay's own work.
+// it with the overlay's own work. Its template ("GameOverlayWindow", RegisterTemplate) is a strip along
+// the top saying so, which leaves the battle in view and its taps to the battle. Escape does not close
+// it: in a battle Escape belongs to the overlay (it opens the pause window).
 
 #include "engine/core/Object.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
@@ -22,4 +24,7 @@ public:
     }
 
     virtual void RefreshItemButtons() {}
+    void OnEscape() override {}
+
+    static void RegisterTemplate();
 };

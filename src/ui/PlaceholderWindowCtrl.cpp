@@ -11,10 +11,6 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/UIController.hpp"
 
-void PlaceholderWindowCtrl::OnEscape() {
-    if (closedByEscape) ClosableWindowCtrl::OnEscape();
-}
-
 std::string PlaceholderWindowCtrl::MessageFor(const std::string& heading) {
     return heading + " is not available yet.";
 }
@@ -24,27 +20,6 @@ void PlaceholderWindowCtrl::Build(engine::GameObject& root, const std::string& w
     engine::Theme::Init();
     const engine::ThemeColors& c = engine::Theme::colors();
     engine::RectTransform::Ensure(root).StretchToParent();
-
-    if (windowName == UIController::GameOverlayWindow) {
-        // A strip along the top: the battle stays in view and takes its taps.
-        engine::GameObject& strip = engine::CreateUIObject("Strip", &root);
-        engine::RectTransform::Ensure(strip).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -136}, {900, 72});
-        auto& face = strip.AddComponent<engine::UIImage>();
-        face.SetSprite(engine::Theme::tooltipSprite());
-        face.SetType(engine::UIImage::Type::Sliced);
-        face.SetColor(c.tooltip);
-        face.raycastTarget = false;
-        engine::Text& text = engine::UIBuilders::Label(strip, "Message", MessageFor(heading),
-                                                       engine::Theme::fontSizes().small, c.textOnDark);
-        text.rectTransform().StretchToParent({20, 0}, {20, 0});
-        text.SetAlignment(engine::TextAnchor::MiddleCenter);
-        auto& window = root.AddComponent<PlaceholderWindowCtrl>();
-        window.windowName = windowName;
-        window.heading = heading;
-        window.MessageText = &text;
-        window.closedByEscape = false;
-        return;
-    }
 
     engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, heading, {1000, 560});
     engine::Text& text = engine::UIBuilders::Label(

@@ -3,9 +3,6 @@
 // says it is not available yet, and a button that closes it. Opened through the window host like any
 // window (so its flags, layer and stack behave as the real window's will); the real window's template,
 // registered under the same name, replaces it.
-//
-// The battle overlay's stand-in is a strip along the top instead, so the battle stays in view, and
-// Escape does not close it (Escape in a battle belongs to the overlay).
 
 #include <string>
 
@@ -23,9 +20,6 @@ public:
     std::string heading;
     engine::Ref<engine::Text> HeadingText;
     engine::Ref<engine::Text> MessageText;
-    bool closedByEscape = true;
-
-    void OnEscape() override;
 
     // "<heading> is not available yet."
     static std::string MessageFor(const std::string& heading);

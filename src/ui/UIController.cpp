@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-#include "services/RemoteConfigController.hpp"
 #include "data/Items.hpp"
 #include "data/ShopRecords.hpp"
 #include "engine/core/GameObject.hpp"
@@ -15,12 +14,14 @@
 #include "engine/storage/Files.hpp"
 #include "engine/ui/core/RectTransform.hpp"
 #include "engine/ui/layout/VerticalLayoutGroup.hpp"
+#include "services/RemoteConfigController.hpp"
 #include "store/LocalStore.hpp"
 #include "store/LocalStoreProgressView.hpp"
 #include "ui/BlockerCtrl.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 #include "ui/MessageLogItemCtrl.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
+#include "ui/TutorialController.hpp"
 #include "ui/WindowController.hpp"
 
 engine::Ref<UIController> UIController::instance;
@@ -70,6 +71,12 @@ bool CloseIfOpen(const char* templateName) {
     if (window == nullptr) return false;
     window->Close();
     return true;
+}
+
+// A scripted tutorial runs: no pause window and no message-log lines meanwhile.
+bool TutorialPlays() {
+    const TutorialController* tutorials = TutorialController::instance.get();
+    return tutorials != nullptr && tutorials->isTutorialPlaying;
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -211,6 +218,7 @@ void UIController::ShowInternalPurchaseWindow(std::vector<int> includedShopSets)
 }
 
 void UIController::ShowPauseWindow() {
+    if (TutorialPlays()) return;
     Open(PauseWindow, Make(0, "pause_window"));
 }
 
@@ -464,6 +472,7 @@ void UIController::OnMissionUnloaded() {
 // ---- Services ----
 
 void UIController::ShowMessageLog(std::string_view message, engine::Color color, bool topPriority) {
+    if (TutorialPlays()) return;
     engine::GameObject* container = MessageLogContainer.get();
     if (container == nullptr) return;
     std::vector<engine::GameObject*> lines;

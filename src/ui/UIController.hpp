@@ -159,6 +159,7 @@ public:
     // deck window was closed, fromWindow becomes "deck_window".
     virtual void ShowShopWindow(int focusItemId, std::string_view fromWindow);
     virtual void ShowInternalPurchaseWindow(std::vector<int> includedShopSets);
+    // Nothing while a scripted tutorial plays.
     virtual void ShowPauseWindow();
     virtual void ShowTutorialWindow(std::string_view caption, std::string_view description,
                                     std::string_view imageName, engine::GameObject* arrowTarget,
@@ -222,7 +223,8 @@ public:
 
     // ---- Services ----
     // Adds a line to the message log: last, or first with topPriority. With three lines on screen the
-    // last line is removed first (lines already leaving do not count).
+    // last line is removed first (lines already leaving do not count). Nothing while a scripted
+    // tutorial plays.
     void ShowMessageLog(std::string_view message, engine::Color color, bool topPriority);
     // A full-screen click catcher on `canvas` (made from template "Blocker"); a tap on it calls
     // `callback` once and removes it. Null (logged) without a canvas or template.

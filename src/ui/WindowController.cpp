@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/UtilsUi.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -18,6 +17,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
+#include "ui/UtilsUi.hpp"
 
 engine::Ref<WindowController> WindowController::instance;
 

@@ -37,10 +37,10 @@
 // The queue: an opening without noQueue is appended; it is shown at once when it is the only entry,
 // otherwise when the entries before it have closed (or could not be shown).
 //
-// Escape (LateUpdate, on release): the top open window's OnEscape runs (the base closes it; the main
-// menu asks whether to quit), layers from the top, within a layer the last sibling, windows already
-// closing skipped. Nothing happens in a frame in which a window was shown: the Escape that opened it
-// has had its answer.
+// Escape (LateUpdate, on release): the top open window's OnEscape runs (the base is the window's back
+// action when it shows the back button, else Close; the main menu asks whether to quit), layers from the top,
+// within a layer the last sibling, windows already closing skipped. Nothing happens in a frame in which a
+// window was shown: the Escape that opened it has had its answer.
 
 #include <cstdint>
 #include <map>

@@ -1,10 +1,11 @@
 # The window framework (the interface's base behaviour, the window base and options, the window host
-# and its front, the stand-in window, the message log line, the blocker, the window gallery), the
+# and its front, the stand-in window and the battle overlay's, the message log line, the blocker, the window gallery), the
 # loading bar, the tree helpers and the helpers that touch scene objects and the platform.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClosableWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Extensions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameOverlayWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageLogItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaceholderWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressPanelCtrl.cpp

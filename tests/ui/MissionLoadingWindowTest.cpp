@@ -20,6 +20,7 @@
 #include "engine/time/Time.hpp"
 #include "store/LocalStore.hpp"
 #include "support/LogCapture.hpp"
+#include "ui/GameOverlayWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 
@@ -54,18 +55,16 @@ protected:
         store = std::make_unique<LocalStore>();
         store->LoadUserData("", nullptr);
         MissionLoadingWindowCtrl::RegisterTemplate();
+        UiTest::SetUp();
         // The battle overlay opens when the battle starts: a window that counts its openings.
         engine::Templates::Register(UIController::GameOverlayWindow, [](engine::GameObject& root) {
             engine::RectTransform::Ensure(root).StretchToParent();
             root.AddComponent<RecordingWindow>();
         });
-        UiTest::SetUp();
         scene = &engine::GameObject::Create("SceneController").AddComponent<SceneController>();
     }
     void TearDown() override {
-        engine::Templates::Register(UIController::GameOverlayWindow, [](engine::GameObject& root) {
-            PlaceholderWindowCtrl::Build(root, UIController::GameOverlayWindow, "Battle Overlay");
-        });
+        GameOverlayWindowCtrl::RegisterTemplate();
         UiTest::TearDown();
     }
 

@@ -16,6 +16,7 @@
 #include "support/TempFolder.hpp"
 #include "ui/BlockerCtrl.hpp"
 #include "ui/MessageLogItemCtrl.hpp"
+#include "ui/TutorialController.hpp"
 #include "ui/WindowOptions.hpp"
 
 namespace ui_test {
@@ -140,6 +141,20 @@ TEST_F(UIServicesTest, TheMessageLogKeepsThreeLinesAndPutsAPriorityLineFirst) {
     host.RunFor(3.2f);
     EXPECT_EQ(Ui().MessageLogContainer->childCount(), 0);
     host.SetTimeScale(1);
+}
+
+TEST_F(UIServicesTest, WhileATutorialPlaysNeitherTheMessageLogNorThePauseWindowShows) {
+    auto& tutorials = root->AddComponent<TutorialController>();
+    tutorials.isTutorialPlaying = true;
+    Ui().ShowMessageLog("Reached maximum!", {1, 1, 1, 1}, false);
+    Ui().ShowPauseWindow();
+    EXPECT_TRUE(LogLines().empty());
+    EXPECT_EQ(Host().SingletonWindow("pause_window"), nullptr);
+    tutorials.isTutorialPlaying = false;
+    Ui().ShowMessageLog("Reached maximum!", {1, 1, 1, 1}, false);
+    Ui().ShowPauseWindow();
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"Reached maximum!"});
+    EXPECT_TRUE(ClosableWindowCtrl::IsActive(Host().SingletonWindow("pause_window")));
 }
 
 TEST_F(UIServicesTest, ABlockerCatchesOneTapAndGoes) {

@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
+#include "ui/GameOverlayWindowCtrl.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
@@ -61,6 +62,7 @@ protected:
             engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "Animated");
             root.AddComponent<RecordingWindow>().WindowAnimator = frame.animator;
         });
+        GameOverlayWindowCtrl::RegisterTemplate();
         MainMenuWindowCtrl::RegisterTemplate();
         PlaceholderWindowCtrl::RegisterStandIns();
         BuildRoot();

@@ -282,6 +282,35 @@ TEST_F(WindowHostTest, EscapeClosesTheTopWindowAPopupFirst) {
     Escape();
     EXPECT_FALSE(later->IsActive());
     EXPECT_TRUE(normal->IsActive());
+
+    // A window with the shared back button: Escape is its back action (by default close, then the
+    // main menu, which shows its panels again).
+    ClosableWindowCtrl& menu = MainMenu();
+    ClosableWindowCtrl* withBack = Show("Plain", Options(/*back=*/true));
+    ASSERT_EQ(Panels(), "---");
+    Escape();
+    EXPECT_FALSE(withBack->IsActive());
+    EXPECT_TRUE(menu.IsActive());
+    EXPECT_EQ(Panels(), "ccf");
+    EXPECT_FALSE(BackShown());
+
+    // Over a battle, Escape belongs to the battle overlay: it stays.
+    normal->Close();
+    Ui().ShowGameOverlayWindow();
+    Escape();
+    EXPECT_TRUE(GameOverlayWindowCtrl::instance && GameOverlayWindowCtrl::instance->IsActive());
+}
+
+TEST_F(WindowHostTest, OnlyAPopupLayerWindowTellsTheTroopsWindowToHideItsPreview) {
+    int told = 0;
+    ClosableWindowCtrl::OnPopupWindowShown.Add([&told] { ++told; }, this);
+    Show("Plain", Options());
+    EXPECT_EQ(told, 0);
+    auto popup = Options();
+    popup->popupOverlay = true;
+    Show("Plain", popup);
+    EXPECT_EQ(told, 1);
+    ClosableWindowCtrl::OnPopupWindowShown.RemoveOwner(this);
 }
 
 }  // namespace
