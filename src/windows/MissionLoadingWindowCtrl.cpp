@@ -140,13 +140,12 @@ void MissionLoadingWindowCtrl::RegisterTemplate() {
         face.SetType(engine::UIImage::Type::Sliced);
         face.SetColor(c.panel);
 
-        const auto label = [&c](engine::GameObject& parent, const char* name, float size, float y,
-                                float height, engine::Color color, bool bold) -> engine::Text& {
+        const auto label = [](engine::GameObject& parent, const char* name, float size, float y, float height,
+                              engine::Color color, bool bold) -> engine::Text& {
             engine::Text& text = engine::UIBuilders::Label(parent, name, "", size, color);
             text.rectTransform().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-48, height});
             text.SetAlignment(engine::TextAnchor::MiddleCenter);
             if (bold) text.SetFontStyle(engine::FontStyle::Bold);
-            (void)c;
             return text;
         };
         engine::GameObject& border = engine::CreateUIObject("BorderPanel", &card);
