@@ -101,16 +101,16 @@ ClosableWindowCtrl* WindowController::ShowWindow(std::string_view templateName,
 }
 
 void WindowController::ShowNextQueued() {
-    // An entry that cannot be shown leaves the queue at once, so the ones behind it are not stuck.
-    while (!_windows.empty()) {
-        WindowControllerCacheItem& head = _windows.front();
-        if (head.shown) return;
-        head.shown = true;
-        const std::string name = head.templateName;
-        const std::shared_ptr<ClosableWindowOptions> options = head.options;
+    // An entry that cannot be shown, or whose window closes itself while it is set up, leaves the queue
+    // at once, so the ones behind it are not stuck.
+    while (!_windows.empty() && !_windows.front().shown) {
+        _windows.front().shown = true;
+        const std::string name = _windows.front().templateName;
+        const std::shared_ptr<ClosableWindowOptions> options = _windows.front().options;
         ClosableWindowCtrl* window = _ShowWindow(name, options);
-        if (_windows.empty() || !_windows.front().shown) return;  // changed by the window's own set-up
-        if (window != nullptr) {
+        if (_windows.empty() || _windows.front().options != options)
+            continue;  // the set-up changed the queue
+        if (window != nullptr && !window->isClosing) {
             _windows.front().window = window;
             return;
         }

@@ -14,6 +14,15 @@
 namespace ui_test {
 namespace {
 
+// A window that closes itself as it is opened.
+class LeavesAtOnce : public ClosableWindowCtrl {
+public:
+    void SetOptions(std::shared_ptr<ClosableWindowOptions> record) override {
+        ClosableWindowCtrl::SetOptions(std::move(record));
+        Close();
+    }
+};
+
 class WindowHostTest : public UiTest {
 protected:
     // The main menu, as the game shows it first.
@@ -232,10 +241,25 @@ TEST_F(WindowHostTest, QueuedWindowsShowOneAfterAnother) {
     Host().LatestWindow("Plain")->Close();
     EXPECT_TRUE(Host()._windows.empty());
 
-    // A queued opening whose template is missing does not hold the queue up.
+    // A queued opening whose template is missing, or whose window leaves as it opens, does not hold
+    // the queue up.
     Show("NoSuchTemplate", queued());
     EXPECT_TRUE(Host()._windows.empty());
-    EXPECT_NE(Show("Plain", queued()), nullptr);
+    engine::Templates::Register("LeavesAtOnce", [](engine::GameObject& root) {
+        engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "Leaves");
+        root.AddComponent<LeavesAtOnce>().WindowAnimator = frame.animator;
+    });
+    ClosableWindowCtrl* head = Show("Plain", queued());
+    ASSERT_NE(head, nullptr);
+    Show("LeavesAtOnce", queued());
+    Show("Plain", queued());
+    ASSERT_EQ(Host()._windows.size(), 3u);
+    head->Close();
+    EXPECT_EQ(Host()._windows.size(), 1u);
+    ClosableWindowCtrl* next = Host().LatestWindow("Plain");
+    EXPECT_NE(next, head);
+    EXPECT_TRUE(next->IsActive());
+    EXPECT_FALSE(next->isClosing);
 }
 
 TEST_F(WindowHostTest, AMissingTemplateChangesNothing) {
