@@ -29,13 +29,6 @@ namespace {
 
 using L = Data::LocationType;
 
-std::string ShippedConfig() {
-    std::ifstream file(std::string(LANEWAR_SOURCE_ASSETS) + "/config/game_data.json");
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return buffer.str();
-}
-
 // The bar's values, in the order shown, and the time of each.
 struct RecordingBar : ProgressPanelCtrl {
     std::vector<std::pair<float, float>> shown;
@@ -45,17 +38,11 @@ struct RecordingBar : ProgressPanelCtrl {
     }
 };
 
-class MissionLoadingWindowTest : public UiTest {
+class MissionLoadingWindowTest : public CatalogueUiTest {
 protected:
     void SetUp() override {
-        Config::ResetToDefaults();
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        items = std::make_unique<Items>(false);
-        ASSERT_TRUE(items->BuildFromText(ShippedConfig())) << items->loadError();
-        store = std::make_unique<LocalStore>();
-        store->LoadUserData("", nullptr);
         MissionLoadingWindowCtrl::RegisterTemplate();
-        UiTest::SetUp();
+        CatalogueUiTest::SetUp();
         // The battle overlay opens when the battle starts: a window that counts its openings.
         engine::Templates::Register(UIController::GameOverlayWindow, [](engine::GameObject& root) {
             engine::RectTransform::Ensure(root).StretchToParent();
@@ -95,8 +82,6 @@ protected:
     std::string Shown(const engine::Ref<engine::Text>& label) { return label ? label->text() : "(none)"; }
     bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
-    std::unique_ptr<Items> items;
-    std::unique_ptr<LocalStore> store;
     SceneController* scene = nullptr;
     RecordingBar* bar = nullptr;
 };

@@ -195,5 +195,48 @@ TEST_F(UIServicesTest, SpritesAreFoundByExactNameAndOnlyPlainNamesReachTheDisk) 
     engine::Files::SetStreamingAssetsPath({});
 }
 
+using PurchaseOpenerTest = CatalogueUiTest;
+
+TEST_F(PurchaseOpenerTest, AnItemThePlayerCannotPayIsRefusedByCostOrOfferedThroughTheInternalShop) {
+    // A new player: 300 coins, 20 cash. 3311 costs 10 cash, 3303 10000 coins, 3313 60 cash.
+    ASSERT_EQ(store->coinCount(), 300);
+    ASSERT_EQ(store->cashCount(), 20);
+    Ui().ShowPurchaseItemWindow(3311);
+    ClosableWindowCtrl* purchase = Host().LatestWindow(UIController::PurchaseItemWindow);
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<PurchaseItemWindowOptions>(purchase->options)->shopItemId, 3311);
+
+    struct Case {
+        int item;
+        const char* message;
+        std::vector<int> sets;
+    };
+    for (const Case& c : {Case{3303, "Not enough Coins!", {696}}, Case{3313, "Not enough Cash!", {285}}}) {
+        SCOPED_TRACE(c.item);
+        BuildRoot();
+        Ui().ShowPurchaseItemWindow(c.item);
+        EXPECT_EQ(Host().LatestWindow(UIController::PurchaseItemWindow), nullptr);
+        ClosableWindowCtrl* message = Host().LatestWindow(UIController::MessageWindow);
+        ASSERT_NE(message, nullptr);
+        auto record = std::dynamic_pointer_cast<MessageWindowOptions>(message->options);
+        EXPECT_EQ(record->message, c.message);
+        EXPECT_EQ(record->time, 2);
+
+        // With the shop open as an internal window: its purchase sets instead of the message.
+        BuildRoot();
+        Ui().ShowInternalPurchaseWindow({});
+        Ui().ShowPurchaseItemWindow(c.item);
+        EXPECT_EQ(Host().LatestWindow(UIController::MessageWindow), nullptr);
+        auto shop = std::dynamic_pointer_cast<ShopWindowOptions>(
+            Host().LatestWindow(UIController::InternalPurchaseWindow)->options);
+        EXPECT_EQ(shop->includedShopSets, c.sets);
+    }
+
+    // An id without a shop item opens nothing.
+    BuildRoot();
+    Ui().ShowPurchaseItemWindow(999999);
+    EXPECT_EQ(Host().Overlay->childCount() + Host().PopupOverlay->childCount(), 0);
+}
+
 }  // namespace
 }  // namespace ui_test

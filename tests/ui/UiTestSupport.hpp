@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "common/Config.hpp"
+#include "data/Items.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/storage/MemoryPreferenceStore.hpp"
+#include "engine/storage/PlayerPrefs.hpp"
 #include "engine/testing/TestHost.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/ui/animation/Animator.hpp"
@@ -18,6 +24,7 @@
 #include "engine/ui/core/RectTransform.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
+#include "store/LocalStore.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 #include "ui/GameOverlayWindowCtrl.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
@@ -99,6 +106,30 @@ protected:
 
     engine::TestHost host;
     engine::Ref<engine::GameObject> root;
+};
+
+inline std::string ShippedConfig() {
+    std::ifstream file(std::string(LANEWAR_SOURCE_ASSETS) + "/config/game_data.json");
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    return buffer.str();
+}
+
+// The same with the shipped catalogue and a fresh progress store (a new player: 300 coins, 20 cash).
+class CatalogueUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        Config::ResetToDefaults();
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        items = std::make_unique<Items>(false);
+        ASSERT_TRUE(items->BuildFromText(ShippedConfig())) << items->loadError();
+        store = std::make_unique<LocalStore>();
+        store->LoadUserData("", nullptr);
+        UiTest::SetUp();
+    }
+
+    std::unique_ptr<Items> items;
+    std::unique_ptr<LocalStore> store;
 };
 
 }  // namespace ui_test
