@@ -6,6 +6,7 @@
 #include "battle/AIController.hpp"
 #include "battle/CameraController.hpp"
 #include "battle/DynamicsHelperCtrl.hpp"
+#include "battle/ScaleWidthCamera.hpp"
 #include "battle/StageItemBaseCtrl.hpp"
 #include "battle/StageItemBgPrefabCtrl.hpp"
 #include "battle/WaveGraphPlayerController.hpp"
@@ -603,14 +604,22 @@ std::vector<std::string> SceneController::StageTemplates() {
 
 void SceneController::RegisterTemplate() {
     StageItemBaseCtrl::RegisterTemplates();
+    StageItemBgPrefabCtrl::RegisterTemplates();
     engine::Templates::Register(kUnitTemplate, SceneItemBaseCtrl::BuildTemplate);
     SceneItemPixelSpriteCtrl::RegisterTemplates();
+    // The battle camera: the controller's object (shakes and focus moves) over the camera object (the
+    // player's pans), sized to show the same lane span on every screen.
     engine::Templates::Register(kMainCamera, [](GameObject& root) {
-        root.tag = "MainCamera";
-        root.transform().SetLocalPosition({0, 0, -10});
-        auto& camera = root.AddComponent<engine::Camera>();
+        auto& controller = root.AddComponent<CameraController>();
+        GameObject& cameraObject = GameObject::Create("Camera", &root);
+        cameraObject.tag = "MainCamera";
+        cameraObject.transform().SetLocalPosition({0, 0, -10});
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
         camera.orthographicSize = 5;
         camera.backgroundColor = engine::Color::FromRGBA8(31, 36, 25);
+        auto& scale = cameraObject.AddComponent<ScaleWidthCamera>();
+        scale.MainCamera = &camera;
+        controller.MainCamera = &camera;
     });
 
     engine::Templates::Register("SceneController", [](GameObject& root) {
@@ -629,6 +638,7 @@ void SceneController::BuildTemplate(GameObject& root, SceneController& scene) {
 
     scene.StageItemBase = kStageDefault;
     scene.stagePrefabs = StageTemplates();
+    scene.stageItemBGPrefabs = StageItemBgPrefabCtrl::TemplateNames();
     // The two sides' battlefield items: 30 each to start with, 30 more at each growth.
     scene.userUnitsPooler = SceneItemPooler(kUnitTemplate, 30);
     scene.enemyUnitsPooler = SceneItemPooler(kUnitTemplate, 30);

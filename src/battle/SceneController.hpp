@@ -281,6 +281,24 @@ public:
     const std::string* GetStageBGPrefabByName(std::string_view name) const;
     // Hides the backdrop in use.
     void DeactivateStageItemBG();
+    // Shows the backdrop of that name (made at start-up) and hides the one in use; one error line and
+    // no change when there is none.
+    void ActivateStageItemBG(std::string_view name);
+
+    // ---- The lane -----------------------------------------------------------------------------------------
+
+    // The camera panned or was clamped: the backdrop in use follows with its parallax.
+    void OnUpdateScenePan();
+    // The item readied for drag and drop follows the ground point / is dropped there (the deploy rules
+    // fill these in).
+    virtual void OnUpdateDragAndDrop(engine::Vector3 /*point*/) {}
+    virtual void OnStopDragAndDrop(engine::Vector3 /*point*/) {}
+    // The battle music follows how close the enemy is (the kill rules fill this in).
+    virtual void RefreshGameplayIntesityStatus() {}
+    // Enemy items of that id on the field.
+    int GetEnemyUnitCount(int unitId) const;
+    // The enemy item on the field nearest the player's end (lowest x); null when none.
+    SceneItemBaseCtrl* GetFrontUnitEnemy() const;
 
     // ---- Wallets, costs and earned rewards ----------------------------------------------------------------
 

@@ -10,6 +10,8 @@
 #include "engine/core/Object.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 
+class SceneItemBaseCtrl;
+
 class GameOverlayWindowCtrl : public ClosableWindowCtrl {
 public:
     static inline engine::Ref<GameOverlayWindowCtrl> instance;
@@ -27,4 +29,11 @@ public:
     void OnEscape() override {}
 
     static void RegisterTemplate();
+    // Stage calls: a trench's button goes, the boss scope shows for 4 s, the time-out layer shows, a
+    // dialogue bubble for the item of that side; the camera panned.
+    virtual void HideTrenchActionButton(int /*trenchIndex*/) {}
+    virtual void ShowBossScope() {}
+    virtual void OnTimeout() {}
+    virtual void ShowDialogue(SceneItemBaseCtrl& /*unit*/) {}
+    virtual void OnUpdateScenePan() {}
 };

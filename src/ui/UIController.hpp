@@ -220,6 +220,9 @@ public:
     virtual void OnMissionLoaded();
     // Unload: closes the battle overlay and drops a tutorial message still waiting to open.
     virtual void OnMissionUnloaded();
+    // A player unit entered trench `trenchIndex` (the overlay shows that trench's button for a run-and-hit
+    // unit).
+    virtual void OnUnitReachedTrench(int /*trenchIndex*/, bool /*runAndHit*/) {}
 
     // ---- Services ----
     // Adds a line to the message log: last, or first with topPriority. With three lines on screen the

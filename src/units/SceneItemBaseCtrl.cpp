@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/SceneController.hpp"
+#include "battle/StageItemBaseCtrl.hpp"
 #include "data/Items.hpp"
 #include "data/LevelRecords.hpp"
 #include "data/SceneItemData.hpp"
@@ -185,6 +186,14 @@ void SceneItemBaseCtrl::Update() {
     }
     if (!initialShieldEnded && engine::Time::time() >= initialShieldDeactivationTime)
         initialShieldEnded = true;
+}
+
+void SceneItemBaseCtrl::OnEnemyUnitReachedTrench(int trenchIndex) {
+    currentTrenchIndex = trenchIndex;
+    isInTrench = true;
+    SceneController* scene = SceneController::Current();
+    if (StageItemBaseCtrl* stage = scene ? scene->stage.get() : nullptr)
+        stage->OnEnemyUnitReachedTrench(*this);
 }
 
 void SceneItemBaseCtrl::Kill() {

@@ -124,6 +124,15 @@ public:
     void SetRenderState(Data::State state);
     Data::State GetRenderState() const;
 
+    // ---- The stage's calls (the walk fills them in) ----
+    // The side's front trench moved (the walk takes a new guard distance).
+    virtual void OnOccuppiedNewTrench() {}
+    virtual void OnOccuppiedNewTrenchEnemy() {}
+    // A placed enemy enters trench `trenchIndex`: it stands in it and the stage is told.
+    virtual void OnEnemyUnitReachedTrench(int trenchIndex);
+    // The item leaves its trench, if in one, and walks on.
+    virtual void OpenTrench() { isInTrench = false; }
+
     // The upgrade level of this life: the boss's level, the player's unit level, or for an enemy the
     // level of the `npcUnitUpgrades` entry with the most first-location wins at or below the player's.
     int _GetItemLevel() const;
