@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/JsonValue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/storage/Files.hpp"
@@ -56,4 +57,26 @@ std::shared_ptr<engine::Sprite> LaneArt::Frame(std::string_view relativePath, en
     auto sprite = engine::Sprite::Create(texture, rect, pivot);
     engine::Sprites::Register(key, sprite);
     return sprite;
+}
+
+std::shared_ptr<engine::Sprite> LaneArt::SheetFrame(std::string_view sheetName, int frame) {
+    const std::string folder = "sprites/units/";
+    const std::string path = engine::Files::Combine(engine::Files::StreamingAssetsPath(),
+                                                    folder + std::string(sheetName) + ".json");
+    std::string text;
+    const JsonValue sheet = engine::Files::ReadAllText(path, text) ? JsonValue::Parse(text) : JsonValue();
+    const JsonValue rect = sheet.Get("frames").At(static_cast<std::size_t>(frame)).Get("frame");
+    const JsonValue meta = sheet.Get("meta");
+    if (!rect.IsObject() || !meta.Get("image").HasText()) {
+        static std::set<std::string, std::less<>> reported;
+        if (reported.insert(std::string(sheetName)).second)
+            engine::Debug::LogError("LaneArt: no frame " + std::to_string(frame) + " in the sheet '" + path +
+                                    "'");
+        return nullptr;
+    }
+    const JsonValue pivot = meta.Get("pivot");
+    return Frame(folder + meta.Get("image").Text(),
+                 {rect.Get("x").NumericValue(), rect.Get("y").NumericValue(), rect.Get("w").NumericValue(),
+                  rect.Get("h").NumericValue()},
+                 {pivot.Get("x").NumericValue(), pivot.Get("y").NumericValue()});
 }

@@ -22,4 +22,7 @@ public:
     // with the pivot in pixels of the rectangle, also from its top-left.
     static std::shared_ptr<engine::Sprite> Frame(std::string_view relativePath, engine::Rect topLeftRect,
                                                  engine::Vector2 pivotFromTopLeft);
+    // Frame `frame` of the unit sheet `sheetName` (sprites/units/<name>.json and its picture), standing
+    // on the sheet's pivot; null (logged once) when the sheet or the frame is missing.
+    static std::shared_ptr<engine::Sprite> SheetFrame(std::string_view sheetName, int frame);
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/CameraController.hpp"
+#include "battle/LaneArt.hpp"
 #include "battle/SceneController.hpp"
 #include "battle/WaveGraphPlayerController.hpp"
 #include "battle/WaypointsHelperCtrl.hpp"
@@ -19,6 +20,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "store/LocalStore.hpp"
@@ -78,6 +80,12 @@ void StageItemBaseCtrl::Awake() {
 }
 
 void StageItemBaseCtrl::Update() {
+    if (engine::GameObject* picture = truckPicture_.get()) {
+        const SceneItemBaseCtrl* shown = truck.get();
+        const bool drawsItself =
+            shown && shown->gameObject().GetComponentInChildren<engine::Renderer>() != nullptr;
+        picture->SetActive(OnField(shown) && !drawsItself);
+    }
     // Developer key: the boss 554 joins the battle; never in the game a player runs.
     if (Config::env != Data::ENVIRONMENT::DEVELOPMENT) return;
     if (!engine::Input::GetKeyDown(engine::Key::A)) return;
@@ -156,12 +164,31 @@ engine::Routine StageItemBaseCtrl::_AddTruck() {
     if (added == nullptr) co_return;
     truck = added;
     added->SetRenderState(Data::State::IDLE);
+    ShowTruckPicture(*added);
     // Losing the truck loses the battle.
     added->OnItemKilledEvent.Add(
         [] {
             if (SceneController* running = Scene()) running->Defeated();
         },
         this);
+}
+
+void StageItemBaseCtrl::ShowTruckPicture(SceneItemBaseCtrl& shown) {
+    if (!Art || !shown.itemData) return;
+    // The pixel sheet the record names, else the one drawn for its armature's key.
+    const auto& render = shown.itemData->renderData;
+    std::string sheet = render.prefabPixelSpriteName;
+    constexpr std::string_view kArmature = "Armature_";
+    if (sheet.empty() && render.armaturePrefabName.starts_with(kArmature))
+        sheet = "Pixel_" + render.armaturePrefabName.substr(kArmature.size());
+    if (sheet.empty()) return;
+    auto sprite = LaneArt::SheetFrame(sheet, 0);
+    if (!sprite) return;
+    GameObject& picture = GameObject::Create("TruckPicture", Art.get());
+    picture.transform().SetPosition(shown.transform().position());
+    auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    truckPicture_ = &picture;
 }
 
 void StageItemBaseCtrl::ShakeTruck() {

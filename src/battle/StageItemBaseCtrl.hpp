@@ -194,5 +194,9 @@ private:
     // The unit's position used by the placement rules.
     static float PositionX(const SceneItemBaseCtrl& unit);
 
+    // The truck's picture until the truck draws itself: its sheet's first frame under `Art`, shown while
+    // the truck is on the field and has no renderer of its own.
+    void ShowTruckPicture(SceneItemBaseCtrl& shown);
+    engine::Ref<engine::GameObject> truckPicture_;
     bool tapListening_ = false;
 };
