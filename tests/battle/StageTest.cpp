@@ -417,6 +417,11 @@ TEST_F(Stage, WinningSequenceOpensEveryTrenchAndMovesTheEnd) {
     Load(45);
     const float endX = Lane()->EndPoint->transform().position().x;
     SceneItemBaseCtrl* unit = PlayerInTrench(2);
+    unit->initialShieldEnded = true;
+    unit->finishedEntry = true;
+    // One still under its entry shield stays where it is.
+    SceneItemBaseCtrl* shielded = PlayerInTrench(1);
+    shielded->initialShieldEnded = false;
     scene->Victory();
     EXPECT_TRUE(Has("ui.ShowResultWindow 1"));
     host->RunFor(0.45f);
@@ -425,6 +430,7 @@ TEST_F(Stage, WinningSequenceOpensEveryTrenchAndMovesTheEnd) {
     EXPECT_FLOAT_EQ(Lane()->EndPoint->transform().position().x, endX + 10);
     EXPECT_EQ(RealStage()->temporaryOpenedTrench, 4);
     EXPECT_FALSE(unit->isInTrench);
+    EXPECT_TRUE(shielded->isInTrench);
     host->RunFor(3.8f);
     EXPECT_EQ(RealStage()->temporaryOpenedTrench, 4);
     host->RunFor(0.2f);

@@ -6,9 +6,9 @@ Usage: lane_screens_check.py LANEWAR [OUTPUT_FOLDER]
 At 1920x1080 (300 screen pixels a world unit) the battle opens with the camera gliding until the lane's
 left limit (world x 0) reaches the left edge of the screen, so world x maps to screen x = 300 * x. The
 truck stands at x 0.7 and mission 4's trenches at 4.4 and 14.2. A drag from x 900 to x 400 pans the
-lane: the press point anchors the drag, the first move past 0.2 world units re-anchors it, so the last
+lane (the mission loading window shows for the first two seconds): the press point anchors the drag, the first move past 0.2 world units re-anchors it, so the last
 move (250 pixels) is the pan. Released, the lane glides on until it stops at the right limit (18.6),
-which then stands at the right edge. At 1280x720 the same lane span shows, at 200 pixels a unit.
+which then stands just beyond the right edge. At 1280x720 the same lane span shows, at 200 pixels a unit.
 
 The screenshots are kept in OUTPUT_FOLDER when one is given, so they can be looked at."""
 import os
@@ -58,20 +58,23 @@ def read_png(path):
     return width, height, bpp, rows
 
 
-def runs(path, row_fraction, colour, min_length):
-    """Centres of the runs of `colour` at least `min_length` pixels long in the row at that height."""
+def runs(path, row_fraction, colour, min_length, merge=0):
+    """Centres of the runs of `colour` at least `min_length` pixels long in the row at that height; runs
+    less than `merge` pixels apart count as one (a trench's ladder splits its floor in two)."""
     width, height, bpp, rows = read_png(path)
     row = rows[int(row_fraction * height)]
-    centres, start = [], None
+    spans, start = [], None
     for x in range(width + 1):
         inside = x < width and tuple(row[x * bpp:x * bpp + 3]) == colour
         if inside and start is None:
             start = x
         if not inside and start is not None:
-            if x - start >= min_length:
-                centres.append((start + x - 1) / 2)
+            if spans and start - spans[-1][1] <= merge:
+                spans[-1][1] = x - 1
+            else:
+                spans.append([start, x - 1])
             start = None
-    return centres
+    return [(a + b) / 2 for a, b in spans if b - a + 1 >= min_length]
 
 
 def run(exe, folder, width, height, script):
@@ -99,26 +102,35 @@ def main():
     os.makedirs(folder, exist_ok=True)
     shot = lambda name: os.path.join(folder, name)
     failures = run(exe, folder, 1920, 1080, "\n".join([
-        f"90 screenshot {shot('rest_1920.png')}",
-        "100 down 900 540", "101 move 890 540", "102 move 650 540", "103 move 400 540",
-        f"103 screenshot {shot('drag_1920.png')}",
-        "104 up 400 540",
-        f"380 screenshot {shot('glide_end_1920.png')}",
-        f"400 screenshot {shot('clamped_1920.png')}",
-        "401 quit", ""]))
-    failures += run(exe, folder, 1280, 720, f"90 screenshot {shot('rest_1280.png')}\n91 quit\n")
+        f"240 screenshot {shot('rest_1920.png')}",
+        "250 down 900 540", "251 move 890 540", "252 move 650 540", "253 move 400 540",
+        f"253 screenshot {shot('drag_1920.png')}",
+        "254 up 400 540",
+        f"530 screenshot {shot('glide_end_1920.png')}",
+        f"550 screenshot {shot('clamped_1920.png')}",
+        "551 quit", ""]))
+    failures += run(exe, folder, 1280, 720, f"240 screenshot {shot('rest_1280.png')}\n241 quit\n")
     if not failures:
         for size, scale in ((1920, 300), (1280, 200)):
             rest = shot(f"rest_{size}.png")
-            expect(failures, f"trenches at rest, {size}", runs(rest, 0.75, TRENCH_INSIDE, scale // 10),
+            expect(failures, f"trenches at rest, {size}", runs(rest, 0.75, TRENCH_INSIDE, scale // 10, scale // 10),
                    [4.4 * scale])
-            expect(failures, f"truck at rest, {size}", runs(rest, 0.7037, TRUCK_GREEN, scale // 3), [0.7 * scale])
-        expect(failures, "trenches while dragged", runs(shot("drag_1920.png"), 0.75, TRENCH_INSIDE, 30),
+            # The truck's 96-pixel frame stands centred on x 0.7; its green body lies within it.
+            truck = runs(rest, 0.7037, TRUCK_GREEN, scale // 3, scale // 10)
+            if len(truck) != 1 or abs(truck[0] - 0.7 * scale) > 0.48 * scale:
+                failures.append(f"truck at rest, {size}: green body at {truck}, expected within 0.48 of {0.7 * scale}")
+        expect(failures, "trenches while dragged", runs(shot("drag_1920.png"), 0.75, TRENCH_INSIDE, 30, 30),
                [4.4 * 300 - 250])
-        # At the right limit: the limit (18.6) at the right edge, so x maps to 1920 - 300 * (18.6 - x).
-        for name in ("glide_end_1920.png", "clamped_1920.png"):
-            expect(failures, f"trenches at the right limit ({name})", runs(shot(name), 0.75, TRENCH_INSIDE, 30),
-                   [1920 - 300 * (18.6 - 14.2)])
+        # At the right limit: the soft edge eases the camera back (10 world units a second, 50 pixels a
+        # frame) until the limit (18.6) has left the screen, so it stops within 50 pixels beyond the right
+        # edge, and x maps to 1920 + d - 300 * (18.6 - x) with 0 <= d < 50. The two screenshots, 20
+        # frames apart, show the glide stopped.
+        ends = [runs(shot(name), 0.75, TRENCH_INSIDE, 30, 30) for name in ("glide_end_1920.png", "clamped_1920.png")]
+        edge = 1920 - 300 * (18.6 - 14.2)
+        if len(ends[1]) != 1 or not edge - 1 <= ends[1][0] < edge + 50 + 1:
+            failures.append(f"trench at the right limit: found at {ends[1]}, expected from {edge} to {edge + 50}")
+        if ends[0] != ends[1]:
+            failures.append(f"the glide had not stopped: trench at {ends[0]}, then at {ends[1]}")
     for failure in failures:
         print(failure)
     print("screenshots in", folder)
