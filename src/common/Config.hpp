@@ -20,6 +20,17 @@ public:
     static std::string mediaPath;
     static std::string socketPath;
     static int localMultiplayerPort;
+    // Deployment settings of the outside services, empty as shipped. The analytics server that receives
+    // mission times (a host name or address; empty: not posted outside development builds, which post
+    // to this machine) and its port. The feedback reporter's webhook addresses and the optional bearer
+    // token that goes with them (secrets: read from the deployment, never logged; empty: no reports are
+    // sent). The world-clock address (empty: the clock does not fetch).
+    static std::string analyticsServerHost;
+    static int analyticsServerPort;
+    static std::string feedbackWebhook;
+    static std::string reportWebhook;
+    static std::string feedbackBearerToken;
+    static std::string worldClockAddress;
 
     // Feature switches.
     static bool newAISystem;
