@@ -16,10 +16,15 @@
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "services/APIController.hpp"
+#include "services/AdController.hpp"
 #include "services/AnalyticsController.hpp"
 #include "services/GameServicesController.hpp"
+#include "services/InAppReviewController.hpp"
+#include "services/LocalNotificationController.hpp"
+#include "services/MediationController.hpp"
 #include "services/RemoteConfigController.hpp"
 #include "services/SoundController.hpp"
+#include "services/WorldClock.hpp"
 #include "ui/GameOverlayWindowCtrl.hpp"
 #include "ui/LocalizationController.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
@@ -102,6 +107,8 @@ void RegisterTemplates() {
                                 [](GameObject& root) { root.AddComponent<APIController>(); });
     engine::Templates::Register("GameServicesController",
                                 [](GameObject& root) { root.AddComponent<GameServicesController>(); });
+    engine::Templates::Register("MediationController",
+                                [](GameObject& root) { root.AddComponent<MediationController>(); });
 
     engine::Templates::Register("LocalizationController", [](GameObject& root) {
         root.AddComponent<LocalizationController>().LoadFromAssets(engine::Files::StreamingAssetsPath());
@@ -120,6 +127,13 @@ void RegisterTemplates() {
     SceneController::RegisterTemplate();
     engine::Templates::Register("AnalyticsController",
                                 [](GameObject& root) { root.AddComponent<AnalyticsController>(); });
+    // The advertising gate, the notification schedule, the review request and the world clock.
+    engine::Templates::Register("PlatformServices", [](GameObject& root) {
+        root.AddComponent<AdController>();
+        root.AddComponent<LocalNotificationController>();
+        root.AddComponent<InAppReviewController>();
+        root.AddComponent<WorldClock>();
+    });
 
     GameOverlayWindowCtrl::RegisterTemplate();
     MainMenuWindowCtrl::RegisterTemplate();
@@ -158,6 +172,7 @@ void Scenes::BuildLoadingScene(engine::Scene&) {
     if (screen) screen->SetActive(true);
     if (GameObject* api = Prepare("APIController")) api->SetActive(true);
     if (GameObject* services = Prepare("GameServicesController")) services->SetActive(true);
+    if (GameObject* ads = Prepare("MediationController")) ads->SetActive(true);
 
     GameObject* mainObject = Prepare("Main");
     if (mainObject == nullptr) return;
@@ -177,6 +192,7 @@ void Scenes::BuildMainScene(engine::Scene&) {
     if (uiRoot) uiRoot->SetActive(true);
     if (GameObject* sound = Prepare("SoundController")) sound->SetActive(true);
     if (GameObject* analytics = Prepare("AnalyticsController")) analytics->SetActive(true);
+    if (GameObject* platform = Prepare("PlatformServices")) platform->SetActive(true);
     if (GameObject* orchestrator = Prepare("SceneController")) {
         if (auto* scene = orchestrator->GetComponent<SceneController>()) scene->UIRoot = uiRoot;
         orchestrator->SetActive(true);

@@ -3,14 +3,16 @@
 //
 // "LoadingScene" (the first scene): the loading screen (a canvas with the bar, template "LoadingScreen",
 // whose bar is template "ProgressPanel"), the backend client ("APIController"), the saved-game
-// synchronisation ("GameServicesController") and the start-up object ("Main", which also carries the
-// remote-configuration component). Main is given the game-data configuration
-// (config/game_data.json of the assets folder) and the bar before it is created.
+// synchronisation ("GameServicesController"), the advertising driver ("MediationController", kept across
+// scene loads) and the start-up object ("Main", which also carries the remote-configuration component).
+// Main is given the game-data configuration (config/game_data.json of the assets folder) and the bar
+// before it is created.
 //
 // "MainScene": the main camera ("Main Camera"), the localization controller ("LocalizationController"),
 // the interface root with the window host ("UIRoot", no backdrop of its own: the world shows where no
-// window covers it), the sound mixer ("SoundController"), the analytics front ("AnalyticsController") and
-// the battle orchestrator with its containers ("SceneController").
+// window covers it), the sound mixer ("SoundController"), the analytics front ("AnalyticsController"), the
+// advertising gate with the notification schedule, the review request and the world clock
+// ("PlatformServices") and the battle orchestrator with its containers ("SceneController").
 //
 // Templates may be registered again under the same name (tests replace a part with one that observes
 // it); the scenes instantiate them by name.

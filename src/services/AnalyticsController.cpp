@@ -36,7 +36,11 @@ std::string AnalyticsController::MissionTimeAddress() {
 
 void AnalyticsController::PostMissionTime(int mission, int time) {
     const std::string address = MissionTimeAddress();
-    if (address.empty()) return;
+    if (address.empty()) {
+        // No analytics server: the document stays with the events of the analytics service.
+        AppServices::Analytics().LogDocument("/wsdata", MissionTimeDocument(mission, time));
+        return;
+    }
     Post(address, MissionTimeDocument(mission, time));
 }
 

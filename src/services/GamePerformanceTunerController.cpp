@@ -3,6 +3,7 @@
 engine::Ref<GamePerformanceTunerController> GamePerformanceTunerController::instance;
 
 void GamePerformanceTunerController::Awake() {
+    if (instance && instance.get() != this) return;
     instance = this;
 }
 
@@ -11,11 +12,11 @@ void GamePerformanceTunerController::OnDestroy() {
 }
 
 void GamePerformanceTunerController::OnLoadScene() {
-    loadingGroupHandle = nextHandle_++;
-    loadingEventHandle = nextHandle_++;
+    groupHandle = nextHandle_++;
+    eventHandle = nextHandle_++;
 }
 
 void GamePerformanceTunerController::CleanupLoadingScreen() {
-    loadingEventHandle = 0;
-    loadingGroupHandle = 0;
+    eventHandle = 0;
+    groupHandle = 0;
 }

@@ -37,6 +37,9 @@ struct RecordedAnalytics : engine::IAnalytics {
     std::vector<std::string>* events;
     explicit RecordedAnalytics(std::vector<std::string>* into) : events(into) {}
     void LogEvent(std::string_view name) override { events->emplace_back(name); }
+    void LogDocument(std::string_view name, std::string_view json) override {
+        events->push_back(std::string(name) + " " + std::string(json));
+    }
 };
 
 class BackendClientTest : public ::testing::Test {
@@ -358,6 +361,13 @@ TEST_F(MissionTimeTest, AMissionTimeIsPostedAsItsDocumentToTheConfiguredServer) 
             if (line.text == "Status Code: 200") return true;
         return false;
     }));
+}
+
+TEST_F(MissionTimeTest, WithoutAnAnalyticsServerTheDocumentStaysWithTheEvents) {
+    analytics->PostMissionTime(12, 95);
+    Settle();
+    EXPECT_EQ(server.Count(), 0u);
+    EXPECT_EQ(events, std::vector<std::string>{R"(/wsdata {"mission":12,"time":95})"});
 }
 
 TEST_F(MissionTimeTest, DevelopmentBuildsTrackNothingButStillPostToThisMachine) {

@@ -46,3 +46,20 @@ TEST(JsonLinesAnalytics, AnUnwritableFileIsLoggedOnce) {
     analytics.LogEvent("b");
     EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
 }
+
+TEST(JsonLinesAnalytics, DocumentsGoBesideTheEventsAndNonJsonIsDropped) {
+    TempFolder folder;
+    const auto file = folder.path() / "analytics.jsonl";
+    auto clock = [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)); };
+    service_test::LogCapture log;
+    JsonLinesAnalytics analytics(file, clock);
+    analytics.LogEvent("Mission_4");
+    analytics.LogDocument("/wsdata", R"({"mission":4,"time":95})");
+    analytics.LogDocument("/wsdata", R"({"mission":4,)");
+
+    const auto lines = ReadLines(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1],
+              R"({"document":"/wsdata","body":{"mission":4,"time":95},"time":"2023-11-14T22:13:20Z"})");
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+}
