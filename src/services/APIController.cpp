@@ -147,7 +147,7 @@ void APIController::API(const std::string& url, const JsonValue& postData, Callb
     const std::string address = Config::apiPath + url;
     engine::HttpRequestOptions options =
         isPost ? engine::HttpRequestOptions::Post(address, {}) : engine::HttpRequestOptions::Get(address);
-    if (!postData.IsNone()) {
+    if (!postData.IsNone() && !postData.IsNull()) {
         options.headers.push_back({"Content-Type", "application/json; charset=UTF-8"});
         LocalStore* store = LocalStore::instance;
         if (store != nullptr && store->user) {

@@ -64,7 +64,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // GET or POST of the path. When `postData` is not none: the header "Content-Type" is
+    // GET or POST of the path. When `postData` is neither none nor a JSON null: the header "Content-Type" is
     // "application/json; charset=UTF-8" and "x-auth" carries the user's token (see above); a POST sends
     // `postData` as its JSON text, a GET turns each member into a request header of the same name with the
     // member's string value, in order. Time-outs: for "/ping", 10 s to connect and 12 s in all; otherwise

@@ -203,7 +203,7 @@ TEST_F(BackendClientTest, GetAndPostCarryTheirDataAsSpecifiedHeadersOrBody) {
     JsonValue body = JsonValue::NewObject();
     body.Add("gpg_uid", JsonValue::NewString("quote \" and é"));
     api.Post("/user/link_gpg", body, [&](const Data::IOResponse&) { ++done; });
-    api.Get("/plain", JsonValue(), [&](const Data::IOResponse&) { ++done; });
+    api.Get("/plain", JsonValue::NewNull(), [&](const Data::IOResponse&) { ++done; });
     ASSERT_TRUE(RunUntil([&] { return done == 3; }));
 
     const auto requests = server.Requests();
@@ -224,7 +224,7 @@ TEST_F(BackendClientTest, GetAndPostCarryTheirDataAsSpecifiedHeadersOrBody) {
             ASSERT_TRUE(sent.IsObject());
             EXPECT_EQ(sent.Get("gpg_uid").DecodedText(), "quote \" and é");
         } else {
-            // No data: no headers of ours at all, the token included.
+            // A null document is no data: no headers of ours at all, the token included.
             EXPECT_FALSE(request.HasHeader("x-auth"));
             EXPECT_NE(request.Header("Content-Type"), "application/json; charset=UTF-8");
         }
