@@ -7,6 +7,9 @@
 #include "battle/StageItemBgPrefabCtrl.hpp"
 #include "engine/input/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/core/Canvas.hpp"
+#include "engine/ui/core/RectTransform.hpp"
+#include "engine/ui/graphics/UIImage.hpp"
 
 namespace battle_test {
 namespace {
@@ -77,6 +80,35 @@ TEST_F(Camera, ATapWithoutMovingIsOneTapOnTheGround) {
         collider->SetEnabled(false);
     Down(960);
     Up(960);
+    EXPECT_EQ(taps.size(), 1u);
+}
+
+TEST_F(Camera, TheInterfaceTakesItsTapsButAPanReleasedOverItStillEnds) {
+    // A panel over the left half of the screen.
+    engine::GameObject& root = engine::CreateUIObject("Canvas");
+    root.AddComponent<engine::Canvas>().UpdateRootPlacement();
+    engine::GameObject& panel = engine::CreateUIObject("Panel", &root);
+    engine::RectTransform::Ensure(panel).Set({0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    panel.AddComponent<engine::UIImage>();
+    Centre();
+    Down(300);
+    Up(300);
+    EXPECT_TRUE(taps.empty());
+    EXPECT_EQ(CameraX(), 10);
+
+    // Pan from the ground onto the panel and let go there: the drag ends and the glide takes over, so
+    // the next press on the ground is a fresh gesture (a tap, not the rest of an old pan).
+    Down(1500);
+    Move(1430);
+    Move(900);
+    Move(800);
+    EXPECT_TRUE(controller->_isPanningScene);
+    Up(800);
+    EXPECT_FALSE(controller->_isPanningScene);
+    EXPECT_FALSE(controller->_isDraggingSceneStarted);
+    host->RunFor(3);
+    Down(1500);
+    Up(1500);
     EXPECT_EQ(taps.size(), 1u);
 }
 
