@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "ui/UtilsUi.hpp"
+#include "ui/widgets/WidgetFormats.hpp"
 
 void ProgressPanelCtrl::SetProgress(float val) {
     val = std::clamp(val, 0.0f, 1.0f);
@@ -20,6 +21,5 @@ void ProgressPanelCtrl::SetProgress(float val) {
     if (filler != nullptr)
         filler->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
                                                           val * fillerFullWidth);
-    if (engine::Text* label = PercentageLabel.get())
-        UtilsUi::ChangeText(label, std::to_string(static_cast<int>(val * 100.0f)) + "%");
+    if (engine::Text* label = PercentageLabel.get()) UtilsUi::ChangeText(label, WidgetFormats::Percent(val));
 }
