@@ -1,8 +1,15 @@
-# The game's shared widgets (src/ui/widgets): countdowns and their formats, the standard button, the keyed list, the resource panels.
+# The game's shared widgets (src/ui/widgets): countdowns and their formats, the standard button, the keyed list, the resource panels, tabs,
+# the page snapper, the notification badge the two-state look and the
+# flip-book on a raw image.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/widgets/CountDownTimerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/DataListComponentCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/DefaultButtonCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/NotifyButtonCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/ResourcePanelCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/ScrollSnapperCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/StateChangerCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/TabComponentCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/UISpriteAnimationCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/WidgetFormats.cpp
 )
