@@ -1,6 +1,6 @@
 # The game's shared widgets (src/ui/widgets): countdowns and their formats, the standard button, the keyed list, the resource panels, tabs,
 # the page snapper, the notification badge the two-state look and the
-# flip-book on a raw image.
+# flip-book on a raw image, and the canvas screenshot.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/widgets/CountDownTimerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/DataListComponentCtrl.cpp
@@ -10,6 +10,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/widgets/ScrollSnapperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/StateChangerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/TabComponentCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/UICanvasScreenshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/UISpriteAnimationCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/WidgetFormats.cpp
 )
