@@ -289,14 +289,8 @@ public:
 
     // The camera panned or was clamped: the backdrop in use follows with its parallax.
     void OnUpdateScenePan();
-    // The item readied for drag and drop follows the ground point / is dropped there (the deploy rules
-    // fill these in).
-    virtual void OnUpdateDragAndDrop(engine::Vector3 /*point*/) {}
-    virtual void OnStopDragAndDrop(engine::Vector3 /*point*/) {}
     // The battle music follows how close the enemy is (the kill rules fill this in).
     virtual void RefreshGameplayIntesityStatus() {}
-    // Enemy items of that id on the field.
-    int GetEnemyUnitCount(int unitId) const;
     // The enemy item on the field nearest the player's end (lowest x); null when none.
     SceneItemBaseCtrl* GetFrontUnitEnemy() const;
 
@@ -387,12 +381,58 @@ public:
     // (a new instance id when none is given). Null when the pool cannot hand one out.
     SceneItemBaseCtrl* AddSceneItem(int itemId, std::string_view instanceId, bool isEnemy,
                                     engine::Vector3 position);
-    // An enemy item at the position (the lane's end point when omitted), remembered as lastDroppedEnemy;
-    // null unless `warStarted`.
+    // ---- Deploying (SceneControllerDeploy.cpp) -------------------------------------------------------------
+
+    // A button drop: drag and drop disarmed; the gas mask (68) puts masks on and places nothing; any
+    // other id is a paid drop, remembered as lastDroppedUnit.
+    SceneItemBaseCtrl* DropUnit(int itemId);
+    // A paid drop: null unless the war runs; at the unit's maximum count the message log says "Reached
+    // maximum!" and nothing is paid; else the record's cost is paid and the unit placed.
+    SceneItemBaseCtrl* DropUnit(int itemId, std::string_view instanceId);
+    // Places the player's unit at the lane's start point and starts its walk, masked while the player's
+    // masks are on; "go_main", the used count and the sniper presence follow. Pays and tests nothing.
+    SceneItemBaseCtrl* DropUnitHard(int itemId, std::string_view instanceId);
+    // Pays the mask's cost and masks the player's side; false in every case.
+    bool DropMask();
+    // Masks every item of that side on the field (and, until they expire after item 68's
+    // `specialItemDuration`, every item that side drops).
+    void UseMask(bool isEnemy);
+    // An enemy item at the position (the lane's end point when omitted), walking, masked while the
+    // enemy's masks are on, remembered as lastDroppedEnemy; null unless `warStarted`. Pays nothing, tests
+    // no maximum.
     SceneItemBaseCtrl* DropEnemy(int unitId, engine::Vector3 position);
     SceneItemBaseCtrl* DropEnemy(int unitId);
-    // A battlefield item died while the war runs (called by the item before its own notices): its dead
-    // sound plays at 0.7.
+    // The spy's time bomb (item 349) on the enemy side at the position.
+    SceneItemBaseCtrl* DropTimeBomb(engine::Vector3 position);
+    // Arms drag and drop with an affordable item (-1 disarms); the camera drags drop points meanwhile.
+    void ReadyDragAndDropUnit(int itemId);
+    // Whether the armed item may land at the world point under the finger (the band about the ground,
+    // the reach ahead of the player's front unit, the lane's end).
+    bool IsDropAllowed(engine::Vector3 point);
+    // The drag moves over / is released at the world point. A release at an allowed point pays and
+    // places the armed item (the spy at the start point, bound for the point); every release disarms.
+    virtual void OnUpdateDragAndDrop(engine::Vector3 point);
+    virtual void OnStopDragAndDrop(engine::Vector3 point);
+    // During the war: every unit of that side in that trench leaves it (the enemy's only when it walks
+    // and does not attack from the trench; trench 0 stays shut in missions 1 to 4); the stage opens it.
+    void OpenTrench(int trenchIndex);
+    void OpenTrenchEnemy(int trenchIndex);
+    void IncrementUsedItems(int itemId);
+    int GetUsedItemCount(int itemId) const;
+    // Items of that id on the field (active, not waiting to be unloaded).
+    int GetUserUnitCount(int unitId) const;
+    int GetEnemyUnitCount(int unitId) const;
+    // The catalogue's maximum count of the id, 999 without one.
+    int GetUnitMaxCount(int unitId) const;
+    bool IsMaxCountReached(int unitId) const;
+    bool IsMaxCountReachedEnemy(int unitId) const;
+    std::vector<SceneItemBaseCtrl*> GetUserUnits(int unitId) const;
+    // The player's unit with the largest x, leaving out drag-and-drop units, the money bonus and dead
+    // non-vehicles; null when none.
+    SceneItemBaseCtrl* GetFrontUnitUser() const;
+    void UpdateSniperPresence();
+    // A battlefield item died while the war runs (called by the item before its own notices): the stage
+    // is told, the sniper presence follows, its dead sound plays at 0.7.
     virtual void OnUnitKilled(SceneItemBaseCtrl& item);
 
     // ---- The main scene -----------------------------------------------------------------------------------
@@ -418,6 +458,9 @@ private:
     void StopBattleRoutines();
     bool LoadDevelopmentBattle(int mission);
     engine::Routine _StartDevelopmentBattle();
+    engine::Routine _DeactivateMask(bool isEnemy, float duration);
+    // The record of the armed drag-and-drop item, fetched once per arming.
+    const Data::SceneItemData* ArmedItemData();
     void InstallStoreQueries();
 
     int _currentCouragePoints = 0;

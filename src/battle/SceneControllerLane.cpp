@@ -33,13 +33,6 @@ void SceneController::OnUpdateScenePan() {
     if (StageItemBgPrefabCtrl* backdrop = _activatedStageItemBG.get()) backdrop->UpdateParallaxEffect();
 }
 
-int SceneController::GetEnemyUnitCount(int unitId) const {
-    int count = 0;
-    for (const auto& item : enemyUnitsPooler.pooledItems)
-        if (OnField(item.get()) && item->itemId == unitId) ++count;
-    return count;
-}
-
 SceneItemBaseCtrl* SceneController::GetFrontUnitEnemy() const {
     SceneItemBaseCtrl* front = nullptr;
     for (const auto& item : enemyUnitsPooler.pooledItems)

@@ -138,21 +138,11 @@ SceneItemBaseCtrl* SceneController::AddSceneItem(int itemId, std::string_view in
     SceneItemBaseCtrl* item = pool.GetPooledItem();
     if (item == nullptr) return nullptr;
     item->gameObject().SetActive(true);
+    StageItemBaseCtrl* running = stage.get();
+    // Item 250 always stands on the stage's ground.
+    if (itemId == 250 && running && running->GroundLevel)
+        position.y = running->GroundLevel->transform().position().y;
     item->SetData(itemId, instanceId, isEnemy, position);
+    if (!isEnemy && running) running->ShakeTruck();
     return item;
-}
-
-SceneItemBaseCtrl* SceneController::DropEnemy(int unitId, engine::Vector3 position) {
-    if (!warStarted) return nullptr;
-    SceneItemBaseCtrl* item = AddSceneItem(unitId, {}, true, position);
-    if (item) lastDroppedEnemy = item;
-    return item;
-}
-
-SceneItemBaseCtrl* SceneController::DropEnemy(int unitId) {
-    const StageItemBaseCtrl* running = stage.get();
-    const WaypointsHelperCtrl* lane = running ? running->WaypointsHelper.get() : nullptr;
-    const GameObject* end = lane ? lane->EndPoint.get() : nullptr;
-    if (end == nullptr) return nullptr;
-    return DropEnemy(unitId, end->transform().position());
 }

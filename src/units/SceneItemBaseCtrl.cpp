@@ -1,12 +1,16 @@
 #include "units/SceneItemBaseCtrl.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "battle/SceneController.hpp"
 #include "battle/StageItemBaseCtrl.hpp"
+#include "battle/WaypointsHelperCtrl.hpp"
+#include "common/Config.hpp"
 #include "data/Items.hpp"
 #include "data/LevelRecords.hpp"
+#include "data/MissionItemData.hpp"
 #include "data/SceneItemData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -15,9 +19,12 @@
 #include "engine/time/Time.hpp"
 #include "store/LocalStore.hpp"
 #include "store/UtilsProgress.hpp"
+#include "ui/TutorialController.hpp"
 #include "units/ItemIds.hpp"
 #include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemRenderHelperCtrl.hpp"
+#include "units/SceneItemWalkHelperCtrl.hpp"
+#include "units/SceneItemWaveGraphHelperCtrl.hpp"
 #include "units/VisiblityDetectorCtrl.hpp"
 
 using engine::GameObject;
@@ -49,6 +56,8 @@ std::string PickDeadSound(const std::string& list) {
 
 void SceneItemBaseCtrl::Awake() {
     if (!RenderHelper) RenderHelper = gameObject().GetComponent<SceneItemRenderHelperCtrl>();
+    if (!WalkHelper) WalkHelper = gameObject().GetComponent<SceneItemWalkHelperCtrl>();
+    if (!WaveGraphHelper) WaveGraphHelper = gameObject().GetComponent<SceneItemWaveGraphHelperCtrl>();
     if (!AttackHelper) AttackHelper = gameObject().GetComponent<SceneItemAttackHelperCtrl>();
 }
 
@@ -133,12 +142,32 @@ void SceneItemBaseCtrl::SetData(int id, std::string_view instance, bool enemy, e
     }
 
     _targetGuardTrench = -1;
-    // WALK_WIRING
+    if (SceneItemWalkHelperCtrl* walk = WalkHelper.get()) {
+        walk->SetParent(this);
+        walk->OnReachedTrench.Clear();
+        if (enemy) {
+            walk->OnReachedTrench.Add([this](int t) { OnEnemyUnitReachedTrench(t); }, this);
+        } else {
+            walk->OnReachedTrench.Add([this](int t) { OnUserUnitReachedTrench(t); }, this);
+        }
+        walk->OnReachedGuardPosition.RemoveOwner(this);
+        // The spy keeps to no guard position: it walks to the point it was sent to.
+        if (itemData->isWalkable && !itemData->runAndHit && id != ItemIds::SPY) {
+            if (enemy) {
+                AssignNewGuardDistanceEnemy();
+            } else {
+                AssignNewGuardDistance();
+            }
+            walk->OnReachedGuardPosition.Add([this] { OnUnitReachedGuardPosition(); }, this);
+        }
+    }
 
     if (SceneItemAttackHelperCtrl* attack = AttackHelper.get()) {
         attack->SetParent(this);
         attack->Init();
     }
+
+    if (SceneItemWaveGraphHelperCtrl* waves = WaveGraphHelper.get()) waves->SetParent(this);
 
     finishedEntry = itemData->entryTime <= 0;
     if (!finishedEntry)
@@ -188,19 +217,11 @@ void SceneItemBaseCtrl::Update() {
         initialShieldEnded = true;
 }
 
-void SceneItemBaseCtrl::OnEnemyUnitReachedTrench(int trenchIndex) {
-    currentTrenchIndex = trenchIndex;
-    isInTrench = true;
-    SceneController* scene = SceneController::Current();
-    if (StageItemBaseCtrl* stage = scene ? scene->stage.get() : nullptr)
-        stage->OnEnemyUnitReachedTrench(*this);
-}
-
 void SceneItemBaseCtrl::Kill() {
     if (isDestroyed) return;
     healthPoints = 0;
     cruelness = 0;
-    // WALK_STOP
+    if (SceneItemWalkHelperCtrl* walk = WalkHelper.get()) walk->StopWalk();
     SetRenderState(Data::State::DESTROYED);
     isDestroyed = true;
     killedTime = engine::Time::time();
@@ -223,9 +244,130 @@ void SceneItemBaseCtrl::OnUnitKilled() {
 }
 
 void SceneItemBaseCtrl::Unload() {
-    // WALK_UNLOAD
+    if (SceneItemWalkHelperCtrl* walk = WalkHelper.get()) walk->Unload();
+    if (SceneItemWaveGraphHelperCtrl* waves = WaveGraphHelper.get()) waves->Unload();
     gameObject().SetActive(false);
     if (RenderHelper) RenderHelper->Unload();
+}
+
+// ---- Trenches and guard positions -------------------------------------------------------------------------
+
+namespace {
+
+StageItemBaseCtrl* RunningStage() {
+    SceneController* scene = SceneController::Current();
+    return scene ? scene->stage.get() : nullptr;
+}
+
+WaypointsHelperCtrl* RunningLane() {
+    StageItemBaseCtrl* stage = RunningStage();
+    return stage ? stage->WaypointsHelper.get() : nullptr;
+}
+
+}  // namespace
+
+void SceneItemBaseCtrl::OnUserUnitReachedTrench(int trenchIndex) {
+    isInTrench = true;
+    currentTrenchIndex = trenchIndex;
+    if (SceneItemWalkHelperCtrl* walk = WalkHelper.get()) {
+        if (itemData && itemData->runAndHit) {
+            walk->StopWalk();
+        } else {
+            walk->StartWalk();
+        }
+    }
+    if (StageItemBaseCtrl* stage = RunningStage()) stage->OnUserUnitReachedTrench(*this);
+}
+
+void SceneItemBaseCtrl::OnEnemyUnitReachedTrench(int trenchIndex) {
+    isInTrench = true;
+    currentTrenchIndex = trenchIndex;
+    if (SceneItemWalkHelperCtrl* walk = WalkHelper.get()) walk->StopWalk();
+    if (StageItemBaseCtrl* stage = RunningStage()) stage->OnEnemyUnitReachedTrench(*this);
+    const TutorialController* tutorials = TutorialController::instance.get();
+    if ((tutorials && tutorials->isTutorialPlaying) || Config::newAISystem) return;
+    // The timed commander's rules.
+    const StageItemBaseCtrl* stage = RunningStage();
+    const auto* mission = stage ? stage->missionData.get() : nullptr;
+    const float low = mission ? mission->waitTimeMin : 0.0f;
+    const float high = mission ? std::max(mission->waitTimeMin, mission->waitTimeMax) : 0.0f;
+    if (gameObject().activeInHierarchy())
+        StartCoroutine(_LeaveTrench(engine::Random::Range(low, high)), "SceneItemBaseCtrl.LeaveTrench");
+    if (isBoss) {
+        if (SceneController* scene = SceneController::Current()) scene->Defeated();
+    }
+}
+
+engine::Routine SceneItemBaseCtrl::_LeaveTrench(float wait) {
+    co_await engine::WaitForSeconds(wait);
+    if (!isDestroyed && itemData && !itemData->inTrenchAttack) OpenCurrentTrenchAndTriggerWalk();
+}
+
+void SceneItemBaseCtrl::OpenCurrentTrenchAndTriggerWalk() {
+    const StageItemBaseCtrl* stage = RunningStage();
+    if (stage == nullptr) return;
+    if (stage->GetStationaryUnitsCount(currentTrenchIndex) < stage->GetUnitsCountEnemy(currentTrenchIndex))
+        OpenTrench();
+}
+
+void SceneItemBaseCtrl::OpenTrench() {
+    if (isDestroyed) return;
+    engine::Debug::Log("OpenTrench");
+    isInTrench = false;
+    if (SceneItemWalkHelperCtrl* walk = WalkHelper.get()) walk->StartWalk();
+}
+
+void SceneItemBaseCtrl::OnUnitReachedGuardPosition() {
+    if (SceneItemWalkHelperCtrl* walk = WalkHelper.get()) walk->StopWalk();
+    guardPositionReached = true;
+    if (itemData && itemData->inTrenchAttack) isInTrench = true;
+}
+
+bool SceneItemBaseCtrl::AssignNewGuardDistance() {
+    const StageItemBaseCtrl* stage = RunningStage();
+    const WaypointsHelperCtrl* lane = RunningLane();
+    SceneItemWalkHelperCtrl* walk = WalkHelper.get();
+    if (stage == nullptr || lane == nullptr || walk == nullptr || lane->TrenchCount() == 0 || !itemData)
+        return false;
+    const int front =
+        stage->occuppiedTrench == -1 ? 0 : std::min(stage->occuppiedTrench, lane->TrenchCount() - 1);
+    const float x = lane->TrenchPosition(front).x - itemData->guardDistance;
+    if (front == _targetGuardTrench) return false;
+    if (walk->guardPositionX < x) {
+        walk->guardPositionX = x;
+        _targetGuardTrench = front;
+        guardPositionReached = false;
+        return true;
+    }
+    return false;
+}
+
+bool SceneItemBaseCtrl::AssignNewGuardDistanceEnemy() {
+    const StageItemBaseCtrl* stage = RunningStage();
+    const WaypointsHelperCtrl* lane = RunningLane();
+    SceneItemWalkHelperCtrl* walk = WalkHelper.get();
+    if (stage == nullptr || lane == nullptr || walk == nullptr || lane->TrenchCount() == 0 || !itemData)
+        return false;
+    const int front = std::max(0, std::min(stage->occuppiedTrenchEnemy, lane->TrenchCount() - 1));
+    const float x = lane->TrenchPosition(front).x + itemData->guardDistance;
+    if (front == _targetGuardTrench) return false;
+    if (walk->guardPositionX > x) {
+        walk->guardPositionX = x;
+        _targetGuardTrench = front;
+        guardPositionReached = false;
+        return true;
+    }
+    return false;
+}
+
+void SceneItemBaseCtrl::OnOccuppiedNewTrench() {
+    if (isDestroyed || !itemData || !itemData->isWalkable || itemData->runAndHit) return;
+    if (AssignNewGuardDistance() && WalkHelper) WalkHelper->StartWalk();
+}
+
+void SceneItemBaseCtrl::OnOccuppiedNewTrenchEnemy() {
+    if (isDestroyed || !itemData || !itemData->isWalkable || itemData->runAndHit) return;
+    if (AssignNewGuardDistanceEnemy() && WalkHelper) WalkHelper->StartWalk();
 }
 
 void SceneItemBaseCtrl::ActivateMask(bool isTrue) {
@@ -247,7 +389,8 @@ void SceneItemBaseCtrl::BuildTemplate(GameObject& root) {
     GameObject& container = GameObject::Create("RenderContainer", &root);
     render.RenderContainer = &container;
     item.RenderHelper = &render;
-    // WALK_TEMPLATE
+    item.WalkHelper = &root.AddComponent<SceneItemWalkHelperCtrl>();
+    item.WaveGraphHelper = &root.AddComponent<SceneItemWaveGraphHelperCtrl>();
     item.AttackHelper = &root.AddComponent<SceneItemAttackHelperCtrl>();
     // The two edges that tell whether the item is on screen, outside the container they switch.
     for (const bool left : {true, false}) {

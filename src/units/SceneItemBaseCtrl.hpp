@@ -5,8 +5,9 @@
 // pool by deactivating it. Nothing is freed during a battle: the next SetData starts the next life.
 //
 // The item's helpers sit on its own object (SceneItemBaseCtrl::BuildTemplate): the render helper (its
-// renderer lives under the "RenderContainer" child), the walk helper, the attack helper and the two
-// visibility detectors (children outside the render container, which they switch).
+// renderer lives under the "RenderContainer" child), the walk helper, the attack helper, the wave-graph
+// helper (it acts on enemy items only) and the two visibility detectors (children outside the render
+// container, which they switch). The walk's trench and guard reactions are the item's own operations.
 //
 // Life rules:
 // 1. SetData resets every per-life field before anything can observe it: the kill and move listeners
@@ -45,6 +46,8 @@ class SceneItemData;
 }
 class SceneItemAttackHelperCtrl;
 class SceneItemRenderHelperCtrl;
+class SceneItemWalkHelperCtrl;
+class SceneItemWaveGraphHelperCtrl;
 
 class SceneItemBaseCtrl : public engine::Component {
 public:
@@ -56,7 +59,10 @@ public:
     engine::Event<> OnItemMovedEvent;
 
     engine::Ref<SceneItemRenderHelperCtrl> RenderHelper;
+    engine::Ref<SceneItemWalkHelperCtrl> WalkHelper;
     engine::Ref<SceneItemAttackHelperCtrl> AttackHelper;
+    // On enemy items only (a template may lack it).
+    engine::Ref<SceneItemWaveGraphHelperCtrl> WaveGraphHelper;
     // The object where the death effect shows; set by the renderer with every state. Reset by SetData.
     engine::Ref<engine::GameObject> DeadStateParticleInstantiatePosition;
 
@@ -120,18 +126,31 @@ public:
     virtual void Unload();
     void ActivateMask(bool isTrue);
 
+    // ---- Trenches and guard positions (the walk's reactions) ----------------------------------------------
+
+    // A player item arrives at trench t it enters: in the trench; a `runAndHit` item stops there and
+    // waits for an order, any other walks on to its guard position; then the stage is told (it may move
+    // the player's front).
+    void OnUserUnitReachedTrench(int trenchIndex);
+    // An enemy item arrives at (or is placed in) trench t: in it, stopped; the stage is told. Under the
+    // timed commander (newAISystem off, no tutorial playing) it leaves again after the mission's wait,
+    // unless it is one of the trench's stationary guards, and a boss reaching a trench loses the battle.
+    virtual void OnEnemyUnitReachedTrench(int trenchIndex);
+    void OnUnitReachedGuardPosition();
+    // The item leaves its trench and walks on. Nothing for a dead item.
+    virtual void OpenTrench();
+    void OpenCurrentTrenchAndTriggerWalk();
+    // The guard position behind the player's front (`guardDistance` before the front trench, trench 0
+    // while there is none), or before the enemy's front; it only ever moves forward. True when it moved.
+    bool AssignNewGuardDistance();
+    bool AssignNewGuardDistanceEnemy();
+    // The side's front trench moved: a guard-keeper takes its new guard position and walks to it.
+    virtual void OnOccuppiedNewTrench();
+    virtual void OnOccuppiedNewTrenchEnemy();
+
     // The state the renderer shows (kept by the render helper).
     void SetRenderState(Data::State state);
     Data::State GetRenderState() const;
-
-    // ---- The stage's calls (the walk fills them in) ----
-    // The side's front trench moved (the walk takes a new guard distance).
-    virtual void OnOccuppiedNewTrench() {}
-    virtual void OnOccuppiedNewTrenchEnemy() {}
-    // A placed enemy enters trench `trenchIndex`: it stands in it and the stage is told.
-    virtual void OnEnemyUnitReachedTrench(int trenchIndex);
-    // The item leaves its trench, if in one, and walks on.
-    virtual void OpenTrench() { isInTrench = false; }
 
     // The upgrade level of this life: the boss's level, the player's unit level, or for an enemy the
     // level of the `npcUnitUpgrades` entry with the most first-location wins at or below the player's.
@@ -143,5 +162,6 @@ public:
 
 private:
     engine::Routine _Entry(float time);
+    engine::Routine _LeaveTrench(float wait);
     engine::RoutineHandle _entryCoroutine;
 };

@@ -4,6 +4,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemBaseCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemPixelSpriteCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemRenderHelperCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemWalkHelperCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemWaveGraphHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteChangerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheetAnimationComponentCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisiblityDetectorCtrl.cpp

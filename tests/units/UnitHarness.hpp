@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/LaneHarness.hpp"
+#include "battle/StageItemBaseCtrl.hpp"
+#include "battle/WaypointsHelperCtrl.hpp"
 #include "data/SceneItemData.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/storage/Files.hpp"
 #include "units/ParticleItemCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
@@ -13,6 +16,29 @@
 #include "units/SceneItemRenderHelperCtrl.hpp"
 
 namespace units_test {
+
+// The stage of every test battle, a small authored lane:
+//   points  -8   -6   -4   -2    0    2    4    6    8
+//   trench            T0        T1        T2          (end)
+inline constexpr float kPoints[] = {-8, -6, -4, -2, 0, 2, 4, 6, 8};
+inline constexpr float kTrenches[] = {-4, 0, 4};
+
+inline void BuildTestLane(engine::GameObject& root) {
+    auto& stage = root.AddComponent<battle_test::RecordingStage>();
+    engine::GameObject& laneObject = engine::GameObject::Create("WaypointsHelper", &root);
+    auto& lane = laneObject.AddComponent<WaypointsHelperCtrl>();
+    for (float x : kPoints) {
+        engine::GameObject& point = engine::GameObject::Create("WP", &laneObject);
+        point.transform().SetLocalPosition({x, 0, 0});
+        lane.Points.push_back(&point);
+        for (float t : kTrenches)
+            if (t == x) lane.Trenches.push_back(&point);
+    }
+    lane.StartPoint = lane.Points.front();
+    lane.EndPoint = lane.Points.back();
+    stage.WaypointsHelper = &lane;
+    stage.GroundLevel = &engine::GameObject::Create("GroundLevel", &root);
+}
 
 class UnitHarness : public battle_test::LaneHarness {
 protected:
@@ -23,6 +49,8 @@ protected:
         engine::Templates::Register(SceneItemBaseCtrl::kDeathEffect,
                                     [](engine::GameObject& root) { root.AddComponent<ParticleItemCtrl>(); });
         scene->particlesPooler.emplace_back(SceneItemBaseCtrl::kDeathEffect, 2);
+        for (const std::string& name : SceneController::StageTemplates())
+            engine::Templates::Register(name, BuildTestLane);
         Init();
         Load(5);
         ASSERT_TRUE(scene->warStarted);
