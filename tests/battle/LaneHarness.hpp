@@ -151,10 +151,11 @@ struct Commander : AIController {
     void UnloadMission() override { journal->push_back("ai.UnloadMission"); }
 };
 
+// Records the play and keeps the playing flag, and drops nothing (the wave-graph tests use the real player).
 struct Waves : WaveGraphPlayerController {
     Journal* journal = nullptr;
     void Play(const JsonValue& document) override {
-        WaveGraphPlayerController::Play(document);
+        _isPlaying = true;
         journal->push_back("waves.Play " + std::to_string(document.Get("nodes").Count()));
     }
     void Stop() override {
