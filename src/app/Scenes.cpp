@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/Main.hpp"
+#include "battle/AIController.hpp"
 #include "battle/SceneController.hpp"
+#include "battle/WaveGraphPlayerController.hpp"
 #include "common/AppServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -125,6 +127,10 @@ void RegisterTemplates() {
     });
 
     SceneController::RegisterTemplate();
+    // The enemy command: the timed commander and the wave-graph player (not in editing mode).
+    engine::Templates::Register("AIController", [](GameObject& root) { root.AddComponent<AIController>(); });
+    engine::Templates::Register("WaveGraphPlayerController",
+                                [](GameObject& root) { root.AddComponent<WaveGraphPlayerController>(); });
     engine::Templates::Register("AnalyticsController",
                                 [](GameObject& root) { root.AddComponent<AnalyticsController>(); });
     // The advertising gate, the notification schedule, the review request and the world clock.
@@ -193,6 +199,8 @@ void Scenes::BuildMainScene(engine::Scene&) {
     if (GameObject* sound = Prepare("SoundController")) sound->SetActive(true);
     if (GameObject* analytics = Prepare("AnalyticsController")) analytics->SetActive(true);
     if (GameObject* platform = Prepare("PlatformServices")) platform->SetActive(true);
+    if (GameObject* commander = Prepare("AIController")) commander->SetActive(true);
+    if (GameObject* waves = Prepare("WaveGraphPlayerController")) waves->SetActive(true);
     if (GameObject* orchestrator = Prepare("SceneController")) {
         if (auto* scene = orchestrator->GetComponent<SceneController>()) scene->UIRoot = uiRoot;
         orchestrator->SetActive(true);

@@ -1,5 +1,6 @@
 # The battle orchestrator, its pools, and the battle objects it drives.
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AIController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DynamicsHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObjectPooler.cpp
