@@ -19,6 +19,7 @@
 #include "store/LocalStore.hpp"
 #include "ui/UIController.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
+#include "units/SceneItemWaveGraphHelperCtrl.hpp"
 
 using engine::Debug;
 using engine::Vector3;
@@ -506,7 +507,9 @@ void WaveGraphPlayerController::Stop() {
     });
 }
 
-void WaveGraphPlayerController::ApplyNodeToUnit(SceneItemBaseCtrl& /*unit*/, const Node& /*node*/) {
-    // The battlefield item's wave-graph helper takes the node's offensiveness and run-from flag here once
-    // the item carries one (see WaveGraphTrenchRule for the holding time it derives).
+void WaveGraphPlayerController::ApplyNodeToUnit(SceneItemBaseCtrl& unit, const Node& node) {
+    SceneItemWaveGraphHelperCtrl* helper = unit.WaveGraphHelper.get();
+    if (helper == nullptr) return;
+    helper->SetOffensiveness(node.offensiveness);
+    helper->_isRunFromAU = node.isRunFromAU;
 }

@@ -157,8 +157,8 @@ public:
 protected:
     // Shows the reinforcement warning in the message log.
     virtual void ShowReinforcementWarning();
-    // Hands a dropped unit the node's trench holding time and its run-from flag.
-    virtual void ApplyNodeToUnit(SceneItemBaseCtrl& unit, const Node& node);
+    // Hands a dropped unit (its wave-graph helper) the node's offensiveness and its run-from flag.
+    void ApplyNodeToUnit(SceneItemBaseCtrl& unit, const Node& node);
 
 private:
     engine::Routine _Play();

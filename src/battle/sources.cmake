@@ -18,6 +18,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StageItemBgPrefabCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrenchItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveGraphPlayerController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WaveGraphTrenchRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaypointsHelperCtrl.cpp
 )

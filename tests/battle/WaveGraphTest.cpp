@@ -1,6 +1,5 @@
 // The wave graph: the document's reading and writing, timed play, holds, the reinforcement wave with its
-// warning, restarts, the stop in editing mode, malformed documents, the shipped graphs in a battle, and
-// the trench rule of the items it drops.
+// warning, restarts, the stop in editing mode, malformed documents, the shipped graphs in a battle.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,11 +9,11 @@
 
 #include "LaneHarness.hpp"
 #include "battle/WaveGraphPlayerController.hpp"
-#include "battle/WaveGraphTrenchRule.hpp"
 #include "data/SceneItemData.hpp"
 #include "engine/time/Time.hpp"
 #include "support/LogCapture.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
+#include "units/SceneItemWaveGraphHelperCtrl.hpp"
 
 namespace battle_test {
 namespace {
@@ -140,85 +139,6 @@ TEST(WaveGraphDocument, MalformedDocumentsAreRefusedWithAReason) {
     EXPECT_EQ((*huge)[0].timeStamp, std::numeric_limits<int>::min());
 }
 
-// ---- The trench rule of the dropped units ------------------------------------------------------------
-
-TEST(WaveGraphTrenchRule, HoldingTimeFallsAsOffensivenessRises) {
-    struct Case {
-        float offensiveness;
-        int seconds;
-    };
-    for (const Case& c : {Case{1, 0}, Case{0.5f, 18}, Case{0.1f, 60}, Case{0.01f, 120}, Case{0, 120},
-                          Case{-1, 1000}, Case{2, 0}, Case{-0.5f, 120}}) {
-        SCOPED_TRACE(c.offensiveness);
-        EXPECT_EQ(WaveGraphTrenchRule::TrenchWaitTime(c.offensiveness), c.seconds);
-    }
-}
-
-TEST(WaveGraphTrenchRule, LeavesEachTrenchOnceAfterItsHoldingTimeButNeverTrenchZeroEarly) {
-    Config::ResetToDefaults();
-    WaveGraphTrenchRule rule;
-    rule.Init(true, 0);
-    rule.SetOffensiveness(0.5f);
-    WaveGraphTrenchRule::Inputs in;
-    in.inTrench = true;
-    in.currentTrenchIndex = 2;
-    in.currentMission = 12;
-    rule.OnReachedTrench(100);
-    in.now = 117.9f;
-    EXPECT_EQ(rule.Decide(in), WaveGraphTrenchRule::Action::None);
-    in.now = 118.0f;
-    EXPECT_EQ(rule.Decide(in), WaveGraphTrenchRule::Action::Leave);
-    in.now = 200;
-    EXPECT_EQ(rule.Decide(in), WaveGraphTrenchRule::Action::None) << "the same trench is left once";
-    in.currentTrenchIndex = 1;
-    rule.OnReachedTrench(200);
-    in.now = 210;
-    EXPECT_EQ(rule.Decide(in), WaveGraphTrenchRule::Action::None);
-    in.now = 218;
-    EXPECT_EQ(rule.Decide(in), WaveGraphTrenchRule::Action::Leave);
-
-    for (int mission : {4, 5}) {
-        SCOPED_TRACE(mission);
-        WaveGraphTrenchRule zero;
-        zero.Init(true, 0);
-        zero.SetOffensiveness(1);
-        WaveGraphTrenchRule::Inputs first;
-        first.inTrench = true;
-        first.currentTrenchIndex = 0;
-        first.currentMission = mission;
-        first.now = 5;
-        EXPECT_EQ(zero.Decide(first),
-                  mission > 4 ? WaveGraphTrenchRule::Action::Leave : WaveGraphTrenchRule::Action::None);
-    }
-
-    WaveGraphTrenchRule player;
-    player.Init(false, 0);
-    player.SetOffensiveness(1);
-    in.now = 1000;
-    in.currentTrenchIndex = 3;
-    EXPECT_EQ(player.Decide(in), WaveGraphTrenchRule::Action::None) << "the rule acts on enemy items only";
-}
-
-TEST(WaveGraphTrenchRule, FleesAnAirDropWithinReachOnlyWithTheSwitchOn) {
-    Config::ResetToDefaults();
-    EXPECT_TRUE(WaveGraphTrenchRule::IsNear(5, 7.5f));
-    EXPECT_TRUE(WaveGraphTrenchRule::IsNear(5, 2.5f));
-    EXPECT_FALSE(WaveGraphTrenchRule::IsNear(5, 7.6f));
-    WaveGraphTrenchRule rule;
-    rule.Init(true, 0);
-    WaveGraphTrenchRule::Inputs in;
-    in.now = 1;
-    in.inTrench = true;
-    in.currentTrenchIndex = 1;
-    in.walkable = true;
-    in.airDropNear = true;
-    EXPECT_EQ(rule.Decide(in), WaveGraphTrenchRule::Action::None);
-    rule.SetRunFromAU(true);
-    EXPECT_EQ(rule.Decide(in), WaveGraphTrenchRule::Action::Flee);
-    in.avoidTrench = true;
-    EXPECT_EQ(rule.Decide(in), WaveGraphTrenchRule::Action::None);
-}
-
 // ---- The player in a battle -------------------------------------------------------------------------------
 
 struct RecordingPlayer : WaveGraphPlayerController {
@@ -291,6 +211,9 @@ TEST_F(WaveGraphPlayerTest, NodesDropAtTheirSecondsAndARepeatStretchesTheTimes) 
     RunToSecond(10);
     host->Frame();
     EXPECT_EQ(Enemies(), 1);
+    ASSERT_TRUE(scene->lastDroppedEnemy && scene->lastDroppedEnemy->WaveGraphHelper);
+    EXPECT_FLOAT_EQ(scene->lastDroppedEnemy->WaveGraphHelper->_offensiveness, 0.5f);
+    EXPECT_EQ(scene->lastDroppedEnemy->WaveGraphHelper->_trenchWaitTime, 18);
     RunToSecond(40);
     host->Frame();
     EXPECT_EQ(Enemies(), 3);
@@ -429,6 +352,8 @@ TEST_F(WaveGraphPlayerTest, OpeningNodesGoStraightIntoTheirTrenches) {
         EXPECT_TRUE(unit->isInTrench);
         EXPECT_TRUE(unit->guardPositionReached);
         EXPECT_FLOAT_EQ(unit->currentPositionX(), 0);
+        ASSERT_TRUE(unit->WaveGraphHelper);
+        EXPECT_EQ(unit->WaveGraphHelper->_trenchWaitTime, 18) << "offensiveness 0.5 holds a trench 18 s";
     }
     EXPECT_EQ(scene->stage->occuppiedTrenchEnemy, 3) << "the enemy's front trench is none";
     EXPECT_EQ(player->_nodes.size(), 1u);
