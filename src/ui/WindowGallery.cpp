@@ -9,11 +9,15 @@
 #include "ui/ClosableWindowCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
+#include "ui/widgets/WidgetGalleryWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 
 WindowGallery::WindowGallery(std::string folder) : folder_(std::move(folder)) {
     for (const UIController::WindowTemplate& window : UIController::WindowTemplates())
         templates_.push_back(window.name);
+    // The shared widgets' own window, after the game's.
+    WidgetGalleryWindowCtrl::RegisterTemplate();
+    templates_.push_back(WidgetGalleryWindowCtrl::kTemplate);
     listener_ = engine::Debug::Listeners().Add([this](engine::LogType type, const std::string&) {
         if (type == engine::LogType::Error) ++errors_;
     });

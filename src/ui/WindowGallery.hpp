@@ -1,8 +1,9 @@
 #pragma once
 // A development run that opens every window once and keeps a picture of each (lanewar
 // --window-gallery DIR): once the main menu is up, each window template of UIController's table is
-// opened over it by its opener (a window no opener shows, through the host with plain options), drawn
-// for half a second, written to DIR/<template name>.png, and closed; then the game quits. Every error
+// opened over it by its opener (a window no opener shows, through the host with plain options), then
+// the widget gallery (WidgetGalleryWindowCtrl); each is drawn for half a second, written to
+// DIR/<template name>.png, and closed; then the game quits. Every error
 // line logged meanwhile is counted: the run fails when there is one. A folder that cannot be made
 // stops the run at its first frame.
 //

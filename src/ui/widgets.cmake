@@ -1,6 +1,7 @@
 # The game's shared widgets (src/ui/widgets): countdowns and their formats, the standard button, the keyed list, the resource panels, tabs,
 # the page snapper, the notification badge the two-state look and the
-# flip-book on a raw image, and the canvas screenshot.
+# flip-book on a raw image, the canvas screenshot, and
+# the development window that shows them all.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/widgets/CountDownTimerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/DataListComponentCtrl.cpp
@@ -13,4 +14,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/widgets/UICanvasScreenshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/UISpriteAnimationCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/WidgetFormats.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/WidgetGalleryWindowCtrl.cpp
 )

@@ -31,7 +31,7 @@ def main():
         if not summary or int(summary.group(1)) != len(pictures):
             failures.append("the summary does not match the %d pictures" % len(pictures))
         for name in ("MainMenuWindow.png", "MissionLoadingWindow.png", "ShopWindow.png", "GameOverlayWindow.png",
-                     "RateAppWindowExperiment.png", "TestSuiteWindow.png"):
+                     "RateAppWindowExperiment.png", "TestSuiteWindow.png", "WidgetGalleryWindow.png"):
             if name not in pictures:
                 failures.append("no " + name)
         for picture in pictures:

@@ -1,0 +1,180 @@
+#include "ui/widgets/WidgetGalleryWindowCtrl.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Templates.hpp"
+#include "engine/ui/animation/Animator.hpp"
+#include "engine/ui/core/RectTransform.hpp"
+#include "engine/ui/graphics/Text.hpp"
+#include "engine/ui/graphics/UIImage.hpp"
+#include "engine/ui/layout/VerticalLayoutGroup.hpp"
+#include "engine/ui/theme/Theme.hpp"
+#include "engine/ui/theme/UIBuilders.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "ui/ProgressPanelCtrl.hpp"
+#include "ui/widgets/CountDownTimerCtrl.hpp"
+#include "ui/widgets/DataListComponentCtrl.hpp"
+#include "ui/widgets/NotifyButtonCtrl.hpp"
+#include "ui/widgets/StateChangerCtrl.hpp"
+#include "ui/widgets/TabComponentCtrl.hpp"
+
+namespace {
+
+struct RowOptions : UIBehaviourOptions {
+    std::string label;
+};
+
+// A list row that shows its record's label.
+class GalleryRow : public UIBehaviour {
+public:
+    engine::Ref<engine::Text> Label;
+    void SetData(const std::shared_ptr<UIBehaviourOptions>& data) override {
+        const auto row = std::dynamic_pointer_cast<RowOptions>(data);
+        if (engine::Text* text = Label.get(); text != nullptr && row) text->SetText(row->label);
+    }
+};
+
+engine::Text& Caption(engine::GameObject& parent, const std::string& text, engine::Vector2 at) {
+    engine::Text& label = engine::UIBuilders::Label(parent, "Caption", text, engine::Theme::fontSizes().small,
+                                                    engine::Theme::colors().textMuted);
+    label.rectTransform().Set({0, 1}, {0, 1}, {0, 1}, at, {520, 40});
+    return label;
+}
+
+engine::RectTransform& Cell(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                            engine::Vector2 size) {
+    engine::GameObject& cell = engine::CreateUIObject(name, &parent);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(cell);
+    rect.Set({0, 1}, {0, 1}, {0, 1}, at, size);
+    return rect;
+}
+
+void Build(engine::GameObject& root) {
+    engine::Theme::Init();
+    const engine::ThemeColors& c = engine::Theme::colors();
+    const float body = engine::Theme::fontSizes().body;
+    engine::RectTransform::Ensure(root).StretchToParent();
+    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "Widget Gallery", {1200, 800});
+    engine::GameObject& content = frame.content->gameObject();
+    auto& window = root.AddComponent<WidgetGalleryWindowCtrl>();
+    window.WindowAnimator = frame.animator;
+    const engine::Ref<WidgetGalleryWindowCtrl> self(&window);
+    frame.closeButton->onClick().AddPersistentListener([self] {
+        if (WidgetGalleryWindowCtrl* w = self.get(); w && !w->isClosing) w->Close();
+    });
+
+    // Countdowns: the clock and the label forms.
+    Caption(content, "Countdown", {40, -20});
+    for (int i = 0; i < 2; ++i) {
+        engine::RectTransform& cell =
+            Cell(content, "Countdown" + std::to_string(i), {40, -64.0f - 56.0f * i}, {520, 48});
+        auto& timer = cell.gameObject().AddComponent<CountDownTimerCtrl>();
+        timer.TimerText = &engine::UIBuilders::Label(cell.gameObject(), "Time", "", body, c.text);
+        timer.TimerText->rectTransform().StretchToParent();
+        timer.labelFormat = i == 1;
+        timer.showSeconds = true;
+        timer.SetTime(3725);
+    }
+
+    // A progress bar with its percentage.
+    Caption(content, "Progress", {40, -190});
+    engine::RectTransform& barCell = Cell(content, "Progress", {40, -234}, {520, 48});
+    engine::ProgressBarParts parts = engine::UIBuilders::ProgressBar(barCell.gameObject(), {520, 48}, 1);
+    auto& bar = barCell.gameObject().AddComponent<ProgressPanelCtrl>();
+    // The filler grows from the left edge of the bar's inner area (4 units in on each side).
+    parts.fill->rectTransform().Set({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    bar.Filler = parts.fill;
+    bar.fillerFullWidth = 512;
+    bar.PercentageLabel = parts.label;
+    bar.SetProgress(0.42f);
+
+    // Tabs over three contents.
+    Caption(content, "Tabs", {40, -310});
+    engine::RectTransform& tabsCell = Cell(content, "Tabs", {40, -354}, {520, 200});
+    tabsCell.gameObject().SetActive(false);
+    auto& tabs = tabsCell.gameObject().AddComponent<TabComponentCtrl>();
+    for (int i = 0; i < 3; ++i) {
+        engine::ButtonParts button = engine::UIBuilders::MakeButton(
+            tabsCell.gameObject(), "Tab " + std::to_string(i + 1), {160, 64}, engine::ButtonStyle::Secondary);
+        engine::RectTransform::Ensure(*button.root).Set({0, 1}, {0, 1}, {0, 1}, {i * 176.0f, 0}, {160, 64});
+        auto& tab = button.root->AddComponent<TabItemButtonCtrl>();
+        tab.BG = button.background;
+        tabs.tabs.push_back(&tab);
+        const engine::Ref<TabItemButtonCtrl> tabRef(&tab);
+        button.button->onClick().AddPersistentListener([tabRef] {
+            if (TabItemButtonCtrl* t = tabRef.get()) t->OnClickThis();
+        });
+        engine::RectTransform& page =
+            Cell(tabsCell.gameObject(), "Page" + std::to_string(i), {0, -80}, {520, 48});
+        engine::UIBuilders::Label(page.gameObject(), "Text", "Content of tab " + std::to_string(i + 1), body,
+                                  c.text)
+            .rectTransform()
+            .StretchToParent();
+        tabs.tabContents.push_back(&page.gameObject());
+    }
+    tabs.selectedTabIndex = 1;
+    tabsCell.gameObject().SetActive(true);
+
+    // A keyed list of three rows.
+    Caption(content, "List", {620, -20});
+    engine::RectTransform& listCell = Cell(content, "List", {620, -64}, {520, 240});
+    auto& layout = listCell.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 8;
+    layout.childControlWidth = true;
+    layout.childForceExpandWidth = true;
+    auto& list = listCell.gameObject().AddComponent<DataListComponentCtrl>();
+    auto records = std::make_shared<DataListComponentOptions>();
+    records->prefab = "WidgetGalleryRow";
+    for (int i = 1; i <= 3; ++i) {
+        auto row = std::make_shared<RowOptions>();
+        row->id = i;
+        row->label = "Row " + std::to_string(i);
+        records->list.push_back(std::move(row));
+    }
+    list.SetData(records);
+
+    // The two-state look, off, and a button with its badge.
+    Caption(content, "State changer", {620, -330});
+    engine::RectTransform& stateCell = Cell(content, "StateChanger", {620, -374}, {520, 48});
+    engine::Text& stateText =
+        engine::UIBuilders::Label(stateCell.gameObject(), "Text", "Sound: off", body, c.text);
+    auto& changer = stateText.gameObject().AddComponent<StateChangerCtrl>();
+    changer.DisabledTextColor = c.textMuted;
+    changer.ChangeState(false);
+
+    Caption(content, "Notify button", {620, -450});
+    engine::ButtonParts notifyButton = engine::UIBuilders::MakeButton(content, "Quests", {280, 96});
+    engine::RectTransform::Ensure(*notifyButton.root).Set({0, 1}, {0, 1}, {0, 1}, {620, -494}, {280, 96});
+    engine::GameObject& badge = engine::CreateUIObject("Badge", notifyButton.root);
+    engine::RectTransform::Ensure(badge).Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {48, 48});
+    badge.AddComponent<engine::UIImage>().SetColor(c.danger);
+    engine::Text& count =
+        engine::UIBuilders::Label(badge, "Count", "", engine::Theme::fontSizes().small, c.text);
+    count.rectTransform().StretchToParent();
+    count.SetAlignment(engine::TextAnchor::MiddleCenter);
+    auto& notify = notifyButton.root->AddComponent<NotifyButtonCtrl>();
+    notify.NotificationComponent = &badge;
+    notify.NotificationText = &count;
+    window.notifyButton = &notify;
+}
+
+}  // namespace
+
+void WidgetGalleryWindowCtrl::Start() {
+    // After the badge's own creation, which hides it.
+    if (NotifyButtonCtrl* notify = notifyButton.get()) notify->ShowNotificationComponent(true, "3");
+}
+
+void WidgetGalleryWindowCtrl::RegisterTemplate() {
+    engine::Templates::Register("WidgetGalleryRow", [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root).SetSizeDelta({520, 72});
+        engine::ListRowParts row = engine::UIBuilders::ListRow(root, "");
+        engine::RectTransform::Ensure(*row.root).StretchToParent();
+        auto& item = root.AddComponent<GalleryRow>();
+        item.Label = row.label;
+    });
+    engine::Templates::Register(kTemplate, Build);
+}
