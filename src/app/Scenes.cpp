@@ -27,11 +27,11 @@
 #include "services/RemoteConfigController.hpp"
 #include "services/SoundController.hpp"
 #include "services/WorldClock.hpp"
-#include "ui/GameOverlayWindowCtrl.hpp"
 #include "ui/LocalizationController.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
 #include "ui/UIController.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 

@@ -17,7 +17,7 @@
 #include "engine/time/Time.hpp"
 #include "engine/time/Tween.hpp"
 #include "engine/ui/events/EventSystem.hpp"
-#include "ui/GameOverlayWindowCtrl.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 
 using engine::Vector3;
 

@@ -25,7 +25,7 @@
 #include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
 #include "store/UtilsProgress.hpp"
-#include "ui/GameOverlayWindowCtrl.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/TutorialSingleMissionController.hpp"
 #include "ui/UIController.hpp"

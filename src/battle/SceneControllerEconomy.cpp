@@ -8,7 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/time/Timer.hpp"
 #include "store/LocalStore.hpp"
-#include "ui/GameOverlayWindowCtrl.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 

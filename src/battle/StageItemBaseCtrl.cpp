@@ -26,7 +26,7 @@
 #include "store/LocalStore.hpp"
 #include "store/UtilsProgress.hpp"
 #include "ui/BossHealthComponentCtrl.hpp"
-#include "ui/GameOverlayWindowCtrl.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
 #include "ui/UtilsUi.hpp"

@@ -225,6 +225,9 @@ public:
     virtual void OnUnitReachedTrench(int /*trenchIndex*/, bool /*runAndHit*/) {}
 
     // ---- Services ----
+    // The colours of courage and rage amounts (prices, raising texts).
+    static constexpr engine::Color couragePointsColor{1.0f, 0.80f, 0.25f, 1};
+    static constexpr engine::Color ragePointsColor{1.0f, 0.42f, 0.32f, 1};
     // Adds a line to the message log: last, or first with topPriority. With three lines on screen the
     // last line is removed first (lines already leaving do not count). Nothing while a scripted
     // tutorial plays.

@@ -5,7 +5,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClosableWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Extensions.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameOverlayWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageLogItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaceholderWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressPanelCtrl.cpp

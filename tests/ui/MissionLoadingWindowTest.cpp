@@ -20,7 +20,7 @@
 #include "engine/time/Time.hpp"
 #include "store/LocalStore.hpp"
 #include "support/LogCapture.hpp"
-#include "ui/GameOverlayWindowCtrl.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 

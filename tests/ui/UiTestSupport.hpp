@@ -26,7 +26,7 @@
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
-#include "ui/GameOverlayWindowCtrl.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"

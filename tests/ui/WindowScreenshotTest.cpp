@@ -12,7 +12,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Image.hpp"
 #include "engine/ui/theme/Theme.hpp"
-#include "ui/GameOverlayWindowCtrl.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"

@@ -1,0 +1,525 @@
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
+
+#include <string>
+
+#include "battle/CameraController.hpp"
+#include "battle/SceneController.hpp"
+#include "common/Config.hpp"
+#include "data/Items.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Templates.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/core/RectTransform.hpp"
+#include "engine/ui/graphics/Text.hpp"
+#include "engine/ui/graphics/UIImage.hpp"
+#include "engine/ui/theme/Theme.hpp"
+#include "engine/ui/theme/UIBuilders.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "store/LocalStore.hpp"
+#include "ui/TutorialController.hpp"
+#include "ui/UIController.hpp"
+#include "ui/overlay/ItemButtonCtrl.hpp"
+#include "ui/overlay/OverlayDeploy.hpp"
+#include "ui/overlay/OverlayPlacement.hpp"
+
+namespace {
+
+constexpr int kGasMask = 68;
+constexpr int kArtillery = 76;
+constexpr int kTutorialSoldier = 56;
+// The unit buttons' row: card width and the gap between cards, in canvas units.
+constexpr float kButtonWidth = 150;
+constexpr float kButtonGap = 14;
+
+engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
+    engine::GameObject* o = object.get();
+    return o ? &engine::RectTransform::Ensure(*o) : nullptr;
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+    const engine::GameObject* o = object.get();
+    return o && o->activeSelf();
+}
+
+bool TutorialPlays() {
+    const TutorialController* tutorial = TutorialController::instance.get();
+    return tutorial && tutorial->isTutorialPlaying;
+}
+
+}  // namespace
+
+void GameOverlayWindowCtrl::Awake() {
+    ClosableWindowCtrl::Awake();
+    instance = this;
+}
+
+void GameOverlayWindowCtrl::OnDestroy() {
+    if (CameraController* camera = CameraController::instance.get(); camera && panListening_)
+        camera->OnUpdateScenePan.Remove(panListener_);
+    panListening_ = false;
+    if (instance.get() == this) instance.reset();
+    ClosableWindowCtrl::OnDestroy();
+}
+
+void GameOverlayWindowCtrl::SetOptions(std::shared_ptr<ClosableWindowOptions> options) {
+    ClosableWindowCtrl::SetOptions(std::move(options));
+    const SceneController* scene = SceneController::Current();
+    const bool versus = scene && scene->isOnMultiplayerMode;
+    SetShown(PauseButton, !versus);
+    LoadItemButtons();
+    // One listener however often the overlay opens without closing in between.
+    if (CameraController* camera = CameraController::instance.get()) {
+        if (panListening_) camera->OnUpdateScenePan.Remove(panListener_);
+        engine::Ref<GameOverlayWindowCtrl> self(this);
+        panListener_ = camera->OnUpdateScenePan.Add([self] {
+            if (GameOverlayWindowCtrl* o = self.get()) o->OnUpdateScenePan();
+        });
+        panListening_ = true;
+    }
+    SetShown(FinishButton, Config::env == Data::ENVIRONMENT::DEVELOPMENT);
+    SetShown(BossScope, false);
+    SetShown(SpecialItemModeExitButton, false);
+    shownCourage_ = shownRage_ = -1;
+    RefreshCounters();
+}
+
+void GameOverlayWindowCtrl::LoadItemButtons() {
+    for (const auto& button : _itemButtons)
+        if (ItemButtonCtrl* b = button.get()) engine::Destroy(&b->gameObject());
+    _itemButtons.clear();
+    buttonMask.reset();
+    engine::RectTransform* bar = RectOf(BottomContainer);
+    if (!bar) return;
+    std::vector<int> ids = LocalStore::instance ? LocalStore::instance->GetDeck() : std::vector<int>{};
+    ids.push_back(kGasMask);
+    const float rowWidth =
+        static_cast<float>(ids.size()) * kButtonWidth + static_cast<float>(ids.size() - 1) * kButtonGap;
+    float x = -rowWidth / 2 + kButtonWidth / 2;
+    for (const int id : ids) {
+        engine::GameObject* object = engine::Instantiate(ItemButtonCtrl::TemplateName, BottomContainer.get());
+        ItemButtonCtrl* button = object ? object->GetComponent<ItemButtonCtrl>() : nullptr;
+        if (!button) continue;
+        engine::RectTransform& rect = engine::RectTransform::Ensure(*object);
+        rect.Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 18}, rect.sizeDelta());
+        x += kButtonWidth + kButtonGap;
+        button->itemId = id;
+        button->Init();
+        _itemButtons.emplace_back(button);
+        if (id == kGasMask) buttonMask = button;
+        if (LocalStore::instance) LocalStore::instance->SetData("is_new_item_" + std::to_string(id), 0);
+    }
+}
+
+void GameOverlayWindowCtrl::OnMissionLoaded() {
+    SetShown(RagePointsResourcePanel, true);
+    OnExitArtilleryMode();
+    SetShown(TargetItem, false);
+    SetShown(TimeoutCatastropheOverlay, false);
+}
+
+void GameOverlayWindowCtrl::Close() {
+    if (CameraController* camera = CameraController::instance.get(); camera && panListening_)
+        camera->OnUpdateScenePan.Remove(panListener_);
+    panListening_ = false;
+    if (isClosing || !gameObject().activeSelf()) return;
+    ClosableWindowCtrl::Close();
+}
+
+void GameOverlayWindowCtrl::RefreshItemButtons() {
+    const SceneController* scene = SceneController::Current();
+    if (!scene || !scene->warStarted) return;
+    if (ItemButtonCtrl* mask = buttonMask.get())
+        mask->gameObject().SetActive((scene->isGasAttackEnemy || scene->isGasAttackUser) &&
+                                     !scene->isMaskActivatedUser);
+    for (const auto& button : _itemButtons)
+        if (ItemButtonCtrl* b = button.get()) b->RefreshState();
+    SetShown(SniperUserIndicator, scene->userSniperPresence);
+    SetShown(SniperEnemyIndicator, scene->enemySniperPresence);
+}
+
+void GameOverlayWindowCtrl::DeactivateAllItemButtons(const ItemButtonCtrl* filter) {
+    for (const auto& button : _itemButtons)
+        if (ItemButtonCtrl* b = button.get()) b->ChangeState(b == filter);
+}
+
+ItemButtonCtrl* GameOverlayWindowCtrl::GetItemButton(int id) const {
+    for (const auto& button : _itemButtons)
+        if (ItemButtonCtrl* b = button.get(); b && b->itemId == id) return b;
+    return nullptr;
+}
+
+std::optional<float> GameOverlayWindowCtrl::DragRangeDiameterFor(int itemId, int targetWidth) {
+    const Items* items = Items::instance;
+    const auto record = items ? items->GetSceneItemById(itemId) : nullptr;
+    if (!record || !record->dragRangeFromFrontUnit) return std::nullopt;
+    return OverlayPlacement::DragRangeDiameter(record->radius, TutorialPlays(), targetWidth);
+}
+
+void GameOverlayWindowCtrl::ReadyDragAndDropUnit(int itemId) {
+    engine::RectTransform* circle = RectOf(RangeCircle);
+    if (!circle) return;
+    const std::optional<float> d = itemId == -1 ? std::nullopt : DragRangeDiameterFor(itemId, TargetWidth());
+    circle->gameObject().SetActive(d.has_value());
+    if (d) {
+        circle->SetSizeDelta({*d, *d});
+        PlaceRangeCircle();
+    }
+}
+
+void GameOverlayWindowCtrl::ShowTargetItem(bool isTrue, engine::Vector3 targettedPosition,
+                                           bool allowedTargetItemPosition) {
+    if (const std::optional<float> ground = OverlayDeploy::GroundY())
+        targettedPosition.y = OverlayPlacement::ClampTargetY(targettedPosition.y, *ground);
+    _targetItemTargettedPosition = targettedPosition;
+    SetShown(TargetItem, isTrue);
+    if (engine::UIImage* image = TargetItemImage.get())
+        image->SetColor(OverlayPlacement::TargetTint(allowedTargetItemPosition));
+    PlaceTargetItem();
+}
+
+void GameOverlayWindowCtrl::OnArtilleryMode() {
+    SetShown(BottomContainer, false);
+    SetShown(SpecialItemModeExitButton, true);
+    engine::RectTransform* circle = RectOf(RangeCircle);
+    if (!circle) return;
+    const Items* items = Items::instance;
+    const auto artillery = items ? items->GetSceneItemById(kArtillery) : nullptr;
+    const float d =
+        OverlayPlacement::ArtilleryRangeDiameter(artillery ? artillery->radius : 0, TargetWidth());
+    circle->SetSizeDelta({d, d});
+    circle->gameObject().SetActive(true);
+    PlaceRangeCircle();
+}
+
+void GameOverlayWindowCtrl::OnExitArtilleryMode() {
+    SetShown(BottomContainer, true);
+    SetShown(SpecialItemModeExitButton, false);
+    SetShown(RangeCircle, false);
+    SetShown(TargetItem, false);
+}
+
+void GameOverlayWindowCtrl::OnAircraftMode() {
+    SetShown(BottomContainer, false);
+    SetShown(SpecialItemModeExitButton, true);
+}
+
+void GameOverlayWindowCtrl::OnExitAircraftMode() {
+    SetShown(BottomContainer, true);
+    SetShown(SpecialItemModeExitButton, false);
+    SetShown(TargetItem, false);
+}
+
+void GameOverlayWindowCtrl::ShowBossScope() {
+    SetShown(BossScope, true);
+    engine::Timer::Cancel(bossScopeTimer);
+    engine::Ref<GameOverlayWindowCtrl> self(this);
+    bossScopeTimer = engine::Timer::Register(4.0f, [self] {
+        if (GameOverlayWindowCtrl* o = self.get()) o->ShowBossScope(false);
+    });
+}
+
+void GameOverlayWindowCtrl::ShowBossScope(bool shown) {
+    SetShown(BossScope, shown);
+}
+void GameOverlayWindowCtrl::ShowTutorialScope(bool shown) {
+    SetShown(TutorialScope, shown);
+}
+void GameOverlayWindowCtrl::OnTimeout() {
+    SetShown(TimeoutCatastropheOverlay, true);
+}
+
+void GameOverlayWindowCtrl::ShowAll(bool shown) {
+    SetShown(CourageResourcePanel, shown);
+    SetShown(RagePointsResourcePanel, shown);
+    SetShown(PauseButton, shown);
+    SetShown(BottomContainer, shown);
+}
+void GameOverlayWindowCtrl::ShowBottomContainer(bool shown) {
+    SetShown(BottomContainer, shown);
+}
+void GameOverlayWindowCtrl::ShowMoneyResourcePanel(bool shown) {
+    SetShown(CourageResourcePanel, shown);
+}
+void GameOverlayWindowCtrl::ShowRagePointsResourcePanel(bool shown) {
+    SetShown(RagePointsResourcePanel, shown);
+}
+
+void GameOverlayWindowCtrl::LoadForTutorialSoldiersStep1() {
+    for (const auto& button : _itemButtons)
+        if (ItemButtonCtrl* b = button.get()) b->gameObject().SetActive(b->itemId == kTutorialSoldier);
+}
+
+void GameOverlayWindowCtrl::OnUpdateScenePan() {
+    const SceneController* scene = SceneController::Current();
+    if (!scene || !scene->stage) return;
+    PlaceTargetItem();
+    if (Shown(RangeCircle)) PlaceRangeCircle();
+}
+
+void GameOverlayWindowCtrl::OnClickItemButton(ItemButtonCtrl& button) {
+    const Items* items = Items::instance;
+    const auto record = items ? items->GetSceneItemById(button.itemId) : nullptr;
+    if (record && record->dragAndDrop)
+        OverlayDeploy::ReadyDragAndDropUnit(button.itemId);
+    else
+        OverlayDeploy::DropUnit(button.itemId);
+    RefreshItemButtons();
+}
+
+void GameOverlayWindowCtrl::OnClickSpecialItemButton(int itemId) {
+    OverlayDeploy::DropUnit(itemId);
+}
+
+void GameOverlayWindowCtrl::OnClickSpecialItemModeExitButton() {
+    OverlayDeploy::ExitAimingMode();
+}
+
+void GameOverlayWindowCtrl::OnClickPauseButton() {
+    if (UIController* ui = UIController::instance.get()) ui->ShowPauseWindow();
+}
+
+void GameOverlayWindowCtrl::OnClickFinishButton() {
+    if (Config::env != Data::ENVIRONMENT::DEVELOPMENT) return;
+    SceneController* scene = SceneController::Current();
+    if (!scene) return;
+    if (engine::Input::GetKey(engine::Key::D))
+        scene->Defeated();
+    else
+        scene->Victory();
+}
+
+void GameOverlayWindowCtrl::Update() {
+    const SceneController* scene = SceneController::Current();
+    if (scene && !scene->isPaused && engine::Input::GetKeyUp(engine::Key::Escape)) {
+        if (!scene->warStarted) return;
+        OnClickPauseButton();
+    }
+    if (Shown(RangeCircle) && !(scene && scene->isOnArtilleryMode)) PlaceRangeCircle();
+    RefreshCounters();
+}
+
+void GameOverlayWindowCtrl::RefreshCounters() {
+    const SceneController* scene = SceneController::Current();
+    const int courage = scene ? scene->currentCouragePoints() : 0;
+    const int rage = scene ? scene->currentRagePoints() : 0;
+    if (engine::Text* text = CourageText.get(); text && courage != shownCourage_)
+        text->SetText(std::to_string(courage));
+    if (engine::Text* text = RageText.get(); text && rage != shownRage_) text->SetText(std::to_string(rage));
+    shownCourage_ = courage;
+    shownRage_ = rage;
+}
+
+float GameOverlayWindowCtrl::LayerWidth() const {
+    const engine::RectTransform* layer = RectOf(MiddleContainer);
+    return layer ? layer->rect().width : 1920.0f;
+}
+
+int GameOverlayWindowCtrl::TargetWidth() const {
+    return OverlayPlacement::TargetWidth(engine::Camera::main(), LayerWidth());
+}
+
+void GameOverlayWindowCtrl::PlaceRangeCircle() {
+    engine::RectTransform* circle = RectOf(RangeCircle);
+    const engine::RectTransform* layer = RectOf(MiddleContainer);
+    const SceneController* scene = SceneController::Current();
+    if (!circle || !layer || !scene) return;
+    std::optional<engine::Vector3> at = scene->isOnArtilleryMode ? OverlayDeploy::ArtilleryOfficerPosition()
+                                                                 : OverlayDeploy::FrontUnitUserPosition();
+    if (!at && !scene->isOnArtilleryMode) at = OverlayDeploy::StartPointPosition();
+    engine::Vector2 local;
+    if (at && OverlayPlacement::WorldToLayer(engine::Camera::main(), *layer, *at, local))
+        circle->SetAnchoredPosition(local);
+}
+
+void GameOverlayWindowCtrl::PlaceTargetItem() {
+    engine::RectTransform* marker = RectOf(TargetItem);
+    const engine::RectTransform* layer = RectOf(MiddleContainer);
+    if (!marker || !layer || !Shown(TargetItem)) return;
+    engine::Vector2 local;
+    if (OverlayPlacement::WorldToLayer(engine::Camera::main(), *layer, _targetItemTargettedPosition, local))
+        marker->SetAnchoredPosition(local);
+}
+
+namespace {
+
+// A dark rounded pill along the top with an icon and a number.
+engine::Text& CounterPanel(engine::GameObject& parent, const char* name, const char* icon, float x,
+                           engine::Color color, engine::GameObject*& panelOut) {
+    const engine::ThemeColors& c = engine::Theme::colors();
+    engine::GameObject& panel = engine::CreateUIObject(name, &parent);
+    engine::RectTransform::Ensure(panel).Set({0, 1}, {0, 1}, {0, 1}, {x, -20}, {230, 76});
+    auto& back = panel.AddComponent<engine::UIImage>();
+    back.SetSprite(engine::Theme::tooltipSprite());
+    back.SetType(engine::UIImage::Type::Sliced);
+    back.SetColor(c.tooltip);
+    back.raycastTarget = false;
+    engine::GameObject& iconObject = engine::CreateUIObject("Icon", &panel);
+    engine::RectTransform::Ensure(iconObject).Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {60, 60});
+    auto& image = iconObject.AddComponent<engine::UIImage>();
+    image.SetPreserveAspect(true);
+    image.raycastTarget = false;
+    if (UIController* ui = UIController::instance.get()) image.SetSprite(ui->GetSpriteByName(icon));
+    engine::Text& text = engine::UIBuilders::Label(panel, "Count", "0", 44, color);
+    text.rectTransform().StretchToParent({78, 0}, {14, 0});
+    text.SetAlignment(engine::TextAnchor::MiddleLeft);
+    text.SetFontStyle(engine::FontStyle::Bold);
+    text.raycastTarget = false;
+    panelOut = &panel;
+    return text;
+}
+
+engine::GameObject& Hidden(engine::GameObject& object) {
+    object.SetActive(false);
+    return object;
+}
+
+}  // namespace
+
+void GameOverlayWindowCtrl::RegisterTemplate() {
+    ItemButtonCtrl::RegisterTemplate();
+    engine::Templates::Register(UIController::GameOverlayWindow, [](engine::GameObject& root) {
+        engine::Theme::Init();
+        const engine::ThemeColors& c = engine::Theme::colors();
+        // No picture of its own: taps outside its controls reach the battle.
+        engine::RectTransform::Ensure(root).StretchToParent();
+
+        engine::GameObject& middle = engine::CreateUIObject("MiddleContainer", &root);
+        engine::RectTransform& middleRect = engine::RectTransform::Ensure(middle);
+        middleRect.StretchToParent();
+        middleRect.SetPivot({0, 0});
+
+        engine::GameObject& circle = engine::CreateUIObject("RangeCircle", &middle);
+        engine::RectTransform::Ensure(circle).Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+        auto& circleImage = circle.AddComponent<engine::UIImage>();
+        circleImage.SetSprite(engine::Theme::circleSprite());
+        circleImage.SetColor({1, 1, 1, 0.16f});
+        circleImage.raycastTarget = false;
+        engine::GameObject& circleCore = engine::CreateUIObject("Centre", &circle);
+        engine::RectTransform::Ensure(circleCore)
+            .Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 16});
+        auto& coreImage = circleCore.AddComponent<engine::UIImage>();
+        coreImage.SetSprite(engine::Theme::circleSprite());
+        coreImage.SetColor({1, 1, 1, 0.7f});
+        coreImage.raycastTarget = false;
+        circle.SetActive(false);
+
+        engine::GameObject& target = engine::CreateUIObject("TargetItem", &middle);
+        engine::RectTransform::Ensure(target).Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {84, 84});
+        engine::GameObject& targetImageObject = engine::CreateUIObject("TargetItemImage", &target);
+        engine::RectTransform::Ensure(targetImageObject).StretchToParent();
+        auto& targetImage = targetImageObject.AddComponent<engine::UIImage>();
+        targetImage.SetSprite(engine::Theme::circleSprite());
+        targetImage.raycastTarget = false;
+        engine::GameObject& targetDot = engine::CreateUIObject("Dot", &target);
+        engine::RectTransform::Ensure(targetDot).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                     {30, 30});
+        auto& dotImage = targetDot.AddComponent<engine::UIImage>();
+        dotImage.SetSprite(engine::Theme::circleSprite());
+        dotImage.SetColor({1, 1, 1, 0.9f});
+        dotImage.raycastTarget = false;
+        target.SetActive(false);
+
+        engine::GameObject& top = engine::CreateUIObject("TopContainer", &root);
+        engine::RectTransform::Ensure(top).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 116});
+        engine::GameObject* couragePanel = nullptr;
+        engine::GameObject* ragePanel = nullptr;
+        engine::Text& courage = CounterPanel(top, "CourageResourcePanel", "courage_points_icon", 24,
+                                             UIController::couragePointsColor, couragePanel);
+        engine::Text& rage = CounterPanel(top, "RagePointsResourcePanel", "rage_points_icon", 270,
+                                          UIController::ragePointsColor, ragePanel);
+
+        engine::ButtonParts pause =
+            engine::UIBuilders::MakeButton(top, "II", {96, 84}, engine::ButtonStyle::Secondary);
+        pause.root->SetName("PauseButton");
+        engine::RectTransform::Ensure(*pause.root).Set({1, 1}, {1, 1}, {1, 1}, {-24, -16}, {96, 84});
+        engine::ButtonParts finish =
+            engine::UIBuilders::MakeButton(top, "FINISH", {200, 84}, engine::ButtonStyle::Danger);
+        finish.root->SetName("FinishButton");
+        engine::RectTransform::Ensure(*finish.root).Set({1, 1}, {1, 1}, {1, 1}, {-140, -16}, {200, 84});
+        finish.root->SetActive(false);
+
+        const auto indicator = [&](const char* name, const char* text, float x) -> engine::GameObject& {
+            engine::TooltipParts tip = engine::UIBuilders::Tooltip(top, text);
+            tip.root->SetName(name);
+            engine::RectTransform::Ensure(*tip.root).Set(
+                {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -24},
+                engine::RectTransform::Ensure(*tip.root).sizeDelta());
+            return Hidden(*tip.root);
+        };
+        engine::GameObject& sniperEnemy = indicator("SniperEnemyIndicator", "Enemy sniper!", -180);
+        engine::GameObject& sniperUser = indicator("SniperUserIndicator", "Sniper in position", 180);
+
+        engine::GameObject& bottom = engine::CreateUIObject("BottomContainer", &root);
+        engine::RectTransform::Ensure(bottom).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 212});
+        auto& bottomBack = bottom.AddComponent<engine::UIImage>();
+        bottomBack.SetColor({0.05f, 0.06f, 0.08f, 0.45f});
+        bottomBack.raycastTarget = false;
+
+        engine::ButtonParts exit =
+            engine::UIBuilders::MakeButton(root, "CANCEL", {300, 96}, engine::ButtonStyle::Danger);
+        exit.root->SetName("SpecialItemModeExitButton");
+        engine::RectTransform::Ensure(*exit.root).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {300, 96});
+        exit.root->SetActive(false);
+
+        const auto frame = [&](const char* name, engine::Color color) -> engine::GameObject& {
+            engine::GameObject& scope = engine::CreateUIObject(name, &root);
+            engine::RectTransform::Ensure(scope).StretchToParent({12, 12}, {12, 12});
+            auto& image = scope.AddComponent<engine::UIImage>();
+            image.SetSprite(engine::Theme::panelSprite());
+            image.SetType(engine::UIImage::Type::Sliced);
+            image.SetColor(color);
+            image.SetFillCenter(false);
+            image.raycastTarget = false;
+            return Hidden(scope);
+        };
+        engine::GameObject& tutorialScope = frame("TutorialScope", c.accent);
+        engine::GameObject& bossScope = frame("BossScope", c.danger);
+
+        engine::GameObject& timeout = engine::CreateUIObject("TimeoutCatastropheOverlay", &root);
+        engine::RectTransform::Ensure(timeout).StretchToParent();
+        auto& timeoutImage = timeout.AddComponent<engine::UIImage>();
+        timeoutImage.SetColor({0.55f, 0.08f, 0.05f, 0.35f});
+        timeoutImage.raycastTarget = false;
+        engine::Text& timeoutText =
+            engine::UIBuilders::Label(timeout, "Label", "TIME IS UP", 72, c.textOnDark);
+        timeoutText.rectTransform().StretchToParent();
+        timeoutText.SetAlignment(engine::TextAnchor::MiddleCenter);
+        timeoutText.SetFontStyle(engine::FontStyle::Bold);
+        timeoutText.raycastTarget = false;
+        timeout.SetActive(false);
+
+        auto& overlay = root.AddComponent<GameOverlayWindowCtrl>();
+        overlay.TopContainer = &top;
+        overlay.MiddleContainer = &middle;
+        overlay.BottomContainer = &bottom;
+        overlay.RangeCircle = &circle;
+        overlay.FinishButton = finish.root;
+        overlay.TargetItem = &target;
+        overlay.TargetItemImage = &targetImage;
+        overlay.CourageResourcePanel = couragePanel;
+        overlay.RagePointsResourcePanel = ragePanel;
+        overlay.CourageText = &courage;
+        overlay.RageText = &rage;
+        overlay.PauseButton = pause.root;
+        overlay.SpecialItemModeExitButton = exit.root;
+        overlay.TutorialScope = &tutorialScope;
+        overlay.BossScope = &bossScope;
+        overlay.SniperEnemyIndicator = &sniperEnemy;
+        overlay.SniperUserIndicator = &sniperUser;
+        overlay.TimeoutCatastropheOverlay = &timeout;
+        engine::Ref<GameOverlayWindowCtrl> self(&overlay);
+        pause.button->onClick().AddPersistentListener([self] {
+            if (GameOverlayWindowCtrl* o = self.get()) o->OnClickPauseButton();
+        });
+        finish.button->onClick().AddPersistentListener([self] {
+            if (GameOverlayWindowCtrl* o = self.get()) o->OnClickFinishButton();
+        });
+        exit.button->onClick().AddPersistentListener([self] {
+            if (GameOverlayWindowCtrl* o = self.get()) o->OnClickSpecialItemModeExitButton();
+        });
+    });
+}

@@ -1,0 +1,151 @@
+#pragma once
+// The battle overlay: the window over the lane while a mission runs, `instance` from its creation. It
+// is opened (one reused instance, singleton "game_overlay_window") when a battle starts and closed at
+// the end of the war. It carries the wallet counters along the top with the pause control, one unit
+// button per deck unit plus the gas mask along the bottom, the mode-exit control while artillery or
+// aircraft are aimed, and the markers that follow the lane (the drag-and-drop range circle and the drop
+// target marker). The orchestrator, the stage, the camera and the tutorials drive it through the
+// operations below.
+//
+// Coordinate model. The canvas is laid out at 1920 x 1080 canvas units whatever the window's size.
+// `MiddleContainer` covers the whole canvas; its markers are anchored at its bottom-left corner, so a
+// marker's anchored position is its point measured from that corner, in canvas units. A lane position
+// is projected by the main camera to a screen point and that point into `MiddleContainer`
+// (OverlayPlacement::WorldToLayer). "The screen width" of the trench-button clamp is the layer's width
+// (1920 canvas units). The range-circle formulas' W is the number of canvas units that ten world units
+// span at the camera's present zoom, so W div 10 canvas units are one world unit and a circle of
+// diameter 2 x r x (W div 10) spans 2r world units on the lane.
+//
+// Keys: Escape opens the pause window (nothing while the battle is paused or before the war starts;
+// in a versus match it asks to leave). The finish control, in a development build only, wins the
+// battle, or loses it while D is held. Pointer and touch drive the same buttons: a touch is pointer 0.
+// A drag-and-drop unit's button arms it; the drag over the lane belongs to the battle, which shows the
+// target marker through ShowTargetItem and places the unit on release where the drop is allowed.
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/time/Timer.hpp"
+#include "ui/ClosableWindowCtrl.hpp"
+
+namespace engine {
+class GameObject;
+class Text;
+class UIImage;
+}  // namespace engine
+
+class ItemButtonCtrl;
+class SceneItemBaseCtrl;
+
+class GameOverlayWindowCtrl : public ClosableWindowCtrl {
+public:
+    static inline engine::Ref<GameOverlayWindowCtrl> instance;
+
+    // Template parts (any may be absent).
+    engine::Ref<engine::GameObject> TopContainer;
+    engine::Ref<engine::GameObject> MiddleContainer;
+    engine::Ref<engine::GameObject> BottomContainer;
+    engine::Ref<engine::GameObject> RangeCircle;
+    engine::Ref<engine::GameObject> FinishButton;
+    engine::Ref<engine::GameObject> TargetItem;
+    engine::Ref<engine::UIImage> TargetItemImage;
+    engine::Ref<engine::GameObject> CourageResourcePanel;
+    engine::Ref<engine::GameObject> RagePointsResourcePanel;
+    engine::Ref<engine::Text> CourageText;
+    engine::Ref<engine::Text> RageText;
+    engine::Ref<engine::GameObject> PauseButton;
+    engine::Ref<engine::GameObject> SpecialItemModeExitButton;
+    engine::Ref<engine::GameObject> TutorialScope;
+    engine::Ref<engine::GameObject> BossScope;
+    engine::Ref<engine::GameObject> SniperEnemyIndicator;
+    engine::Ref<engine::GameObject> SniperUserIndicator;
+    engine::Ref<engine::GameObject> TimeoutCatastropheOverlay;
+
+    // State.
+    engine::Ref<ItemButtonCtrl> buttonMask;
+    std::vector<engine::Ref<ItemButtonCtrl>> _itemButtons;
+    engine::Vector3 _targetItemTargettedPosition{};
+    engine::TimerHandle bossScopeTimer;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Builds the overlay for the battle being loaded: the pause control (not in versus), the unit
+    // buttons (the deck, then the gas mask), the pan listener (once), the development finish control,
+    // the boss scope hidden.
+    void SetOptions(std::shared_ptr<ClosableWindowOptions> options) override;
+    // Battle start: the rage counter shown, the aiming steps undone, the markers and the time-out layer
+    // hidden.
+    void OnMissionLoaded();
+    // Removes the pan listener, then closes; a second call does nothing more.
+    void Close() override;
+    // Escape belongs to the overlay's own frame work (it opens the pause window), not to the host.
+    void OnEscape() override {}
+
+    // Once the war runs: the gas-mask button shows during a gas attack while the player's masks are off,
+    // every unit button re-evaluates its state, the sniper indicators follow the battle.
+    virtual void RefreshItemButtons();
+    // Every button drawn inactive except `filter`, drawn active.
+    void DeactivateAllItemButtons(const ItemButtonCtrl* filter);
+    ItemButtonCtrl* GetItemButton(int id) const;
+    // -1 hides the range circle; a unit whose drop range starts at the front unit shows it, sized by
+    // its radius.
+    void ReadyDragAndDropUnit(int itemId);
+    // The drop target marker at the position (y kept on the ground band), green where the drop is
+    // allowed, red where not; hidden with false.
+    void ShowTargetItem(bool isTrue, engine::Vector3 targettedPosition, bool allowedTargetItemPosition);
+    void OnArtilleryMode();
+    void OnExitArtilleryMode();
+    void OnAircraftMode();
+    void OnExitAircraftMode();
+    // Stage calls: a trench's button goes (trench buttons are not shown yet), the boss scope shows for
+    // 4 seconds, the time-out layer shows, a dialogue bubble for the item (not shown yet).
+    virtual void HideTrenchActionButton(int /*trenchIndex*/) {}
+    virtual void ShowBossScope();
+    void ShowBossScope(bool shown);
+    void ShowTutorialScope(bool shown);
+    virtual void OnTimeout();
+    virtual void ShowDialogue(SceneItemBaseCtrl& /*unit*/) {}
+    void OnUnitKilled() {}
+    // Tutorials: the counters, pause control and bottom bar together, or one of them.
+    void ShowAll(bool shown);
+    void ShowBottomContainer(bool shown);
+    void ShowMoneyResourcePanel(bool shown);
+    void ShowRagePointsResourcePanel(bool shown);
+    // Every unit button hidden except the rifleman's (item 56).
+    void LoadForTutorialSoldiersStep1();
+    // The camera panned: the markers follow the lane.
+    virtual void OnUpdateScenePan();
+
+    // The player's controls.
+    void OnClickItemButton(ItemButtonCtrl& button);
+    void OnClickSpecialItemButton(int itemId);
+    void OnClickSpecialItemModeExitButton();
+    void OnClickPauseButton();
+    void OnClickFinishButton();
+
+    // Per frame: Escape, then the range circle follows the front unit, then the counters.
+    void Update() override;
+
+    static void RegisterTemplate();
+
+    // The diameter of the range circle while `itemId` is armed; none for a unit without a drag range.
+    static std::optional<float> DragRangeDiameterFor(int itemId, int targetWidth);
+
+private:
+    void LoadItemButtons();
+    void PlaceRangeCircle();
+    void PlaceTargetItem();
+    void RefreshCounters();
+    float LayerWidth() const;
+    int TargetWidth() const;
+
+    engine::ListenerId panListener_ = 0;
+    bool panListening_ = false;
+    int shownCourage_ = -1;
+    int shownRage_ = -1;
+};
