@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/AIController.hpp"
 #include "battle/CameraController.hpp"
 #include "battle/SceneController.hpp"
 #include "common/Config.hpp"
@@ -10,12 +11,14 @@
 #include "engine/core/Templates.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/time/Time.hpp"
 #include "engine/ui/core/RectTransform.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "engine/ui/theme/Theme.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "services/AdController.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
@@ -43,6 +46,13 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     const engine::GameObject* o = object.get();
     return o && o->activeSelf();
+}
+
+// The enemy commander's own wallet gains as much as the offer's fixed share, once it has one.
+template <class A>
+void GiveCommanderCourage(A& commander, int amount) {
+    if constexpr (requires { commander.currentCouragePoints += amount; })
+        commander.currentCouragePoints += amount;
 }
 
 bool TutorialPlays() {
@@ -292,6 +302,36 @@ void GameOverlayWindowCtrl::OnClickFinishButton() {
         scene->Victory();
 }
 
+void GameOverlayWindowCtrl::OnCLickCouragePointsByRewardedAdButton() {
+    if (_couragePointsByRewardedAdProgressStarted || _couragePointsByRewardedAdPending) return;
+    AdController* ads = AdController::instance.get();
+    if (!ads) return;
+    _couragePointsByRewardedAdPending = true;
+    engine::Ref<GameOverlayWindowCtrl> self(this);
+    ads->ShowRewardAd(
+        [self] {
+            if (GameOverlayWindowCtrl* o = self.get()) o->_OnCouragePointsByRewardedAd();
+        },
+        [self] {
+            if (GameOverlayWindowCtrl* o = self.get()) o->_couragePointsByRewardedAdPending = false;
+        });
+}
+
+void GameOverlayWindowCtrl::_OnCouragePointsByRewardedAd() {
+    _couragePointsByRewardedAdPending = false;
+    SceneController* scene = SceneController::Current();
+    const Items* items = Items::instance;
+    if (scene && items)
+        scene->SetCurrentCouragePoints(scene->currentCouragePoints() + items->courageRewardedAdRewardCount);
+    if (AIController* commander = AIController::instance.get()) GiveCommanderCourage(*commander, 75);
+    StartCouragePointsByRewardedAdProgress();
+}
+
+void GameOverlayWindowCtrl::StartCouragePointsByRewardedAdProgress() {
+    _couragePointsByRewardedAdProgressStarted = true;
+    _couragePointsByRewardedAdProgressStartedTime = engine::Time::realtimeSinceStartup();
+}
+
 void GameOverlayWindowCtrl::Update() {
     const SceneController* scene = SceneController::Current();
     if (scene && !scene->isPaused && engine::Input::GetKeyUp(engine::Key::Escape)) {
@@ -299,6 +339,13 @@ void GameOverlayWindowCtrl::Update() {
         OnClickPauseButton();
     }
     if (Shown(RangeCircle) && !(scene && scene->isOnArtilleryMode)) PlaceRangeCircle();
+    if (_couragePointsByRewardedAdProgressStarted) {
+        const float p =
+            (engine::Time::realtimeSinceStartup() - _couragePointsByRewardedAdProgressStartedTime) /
+            _couragePointsByRewardedAdProgressTotalTime;
+        if (engine::UIImage* filler = CouragePointsAdFiller.get()) filler->SetFillAmount(p);
+        if (p >= 1) _couragePointsByRewardedAdProgressStarted = false;
+    }
     RefreshCounters();
 }
 
@@ -432,6 +479,29 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         engine::Text& rage = CounterPanel(top, "RagePointsResourcePanel", "rage_points_icon", 270,
                                           UIController::ragePointsColor, ragePanel);
 
+        // The courage offer: a watched advertisement for courage; its bar refills over the cool-down.
+        engine::GameObject& offer = engine::CreateUIObject("CouragePointsByRewardedAdButton", &top);
+        engine::RectTransform::Ensure(offer).Set({0, 1}, {0, 1}, {0, 1}, {24, -104}, {230, 56});
+        auto& offerBack = offer.AddComponent<engine::UIImage>();
+        offerBack.SetSprite(engine::Theme::buttonSprite());
+        offerBack.SetType(engine::UIImage::Type::Sliced);
+        offerBack.SetColor(c.success);
+        engine::GameObject& offerFill = engine::CreateUIObject("CouragePointsAdFiller", &offer);
+        engine::RectTransform::Ensure(offerFill).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-16, 6});
+        auto& offerFillImage = offerFill.AddComponent<engine::UIImage>();
+        offerFillImage.SetSprite(engine::Theme::whiteSprite());
+        offerFillImage.SetType(engine::UIImage::Type::Filled);
+        offerFillImage.SetFillMethod(engine::UIImage::FillMethod::Horizontal);
+        offerFillImage.SetFillAmount(1);
+        offerFillImage.SetColor({1, 1, 1, 0.8f});
+        offerFillImage.raycastTarget = false;
+        engine::Text& offerText = engine::UIBuilders::Label(offer, "Label", "+ FREE", 30, c.textOnDark);
+        offerText.rectTransform().StretchToParent({8, 6}, {8, 0});
+        offerText.SetAlignment(engine::TextAnchor::MiddleCenter);
+        offerText.SetFontStyle(engine::FontStyle::Bold);
+        offerText.raycastTarget = false;
+        auto& offerButton = offer.AddComponent<engine::Button>();
+
         engine::ButtonParts pause =
             engine::UIBuilders::MakeButton(top, "II", {96, 84}, engine::ButtonStyle::Secondary);
         pause.root->SetName("PauseButton");
@@ -511,7 +581,12 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         overlay.SniperEnemyIndicator = &sniperEnemy;
         overlay.SniperUserIndicator = &sniperUser;
         overlay.TimeoutCatastropheOverlay = &timeout;
+        overlay.CouragePointsByRewardedAdButton = &offer;
+        overlay.CouragePointsAdFiller = &offerFillImage;
         engine::Ref<GameOverlayWindowCtrl> self(&overlay);
+        offerButton.onClick().AddPersistentListener([self] {
+            if (GameOverlayWindowCtrl* o = self.get()) o->OnCLickCouragePointsByRewardedAdButton();
+        });
         pause.button->onClick().AddPersistentListener([self] {
             if (GameOverlayWindowCtrl* o = self.get()) o->OnClickPauseButton();
         });

@@ -64,12 +64,20 @@ public:
     engine::Ref<engine::GameObject> SniperEnemyIndicator;
     engine::Ref<engine::GameObject> SniperUserIndicator;
     engine::Ref<engine::GameObject> TimeoutCatastropheOverlay;
+    engine::Ref<engine::GameObject> CouragePointsByRewardedAdButton;
+    engine::Ref<engine::UIImage> CouragePointsAdFiller;
 
     // State.
     engine::Ref<ItemButtonCtrl> buttonMask;
     std::vector<engine::Ref<ItemButtonCtrl>> _itemButtons;
     engine::Vector3 _targetItemTargettedPosition{};
     engine::TimerHandle bossScopeTimer;
+    // The courage offer's cool-down, on real time.
+    bool _couragePointsByRewardedAdProgressStarted = false;
+    float _couragePointsByRewardedAdProgressStartedTime = 0;
+    float _couragePointsByRewardedAdProgressTotalTime = 10;
+    // An advertisement was asked for and has neither paid nor failed yet: further taps wait for it.
+    bool _couragePointsByRewardedAdPending = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -127,8 +135,16 @@ public:
     void OnClickSpecialItemModeExitButton();
     void OnClickPauseButton();
     void OnClickFinishButton();
+    // The courage offer: nothing during its cool-down or while an advertisement is on its way; else a
+    // rewarded advertisement whose reward is _OnCouragePointsByRewardedAd.
+    void OnCLickCouragePointsByRewardedAdButton();
+    // The reward: the player's courage grows by the configured amount (no cap), the enemy commander's
+    // by 75, and the 10-second cool-down starts.
+    void _OnCouragePointsByRewardedAd();
+    void StartCouragePointsByRewardedAdProgress();
 
-    // Per frame: Escape, then the range circle follows the front unit, then the counters.
+    // Per frame: Escape, then the range circle follows the front unit, then the courage offer's
+    // cool-down, then the counters.
     void Update() override;
 
     static void RegisterTemplate();

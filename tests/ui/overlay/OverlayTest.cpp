@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/CanvasGroup.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
+#include "services/AdController.hpp"
 #include "services/AnalyticsController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/overlay/ItemButtonCtrl.hpp"
@@ -365,6 +366,37 @@ TEST_F(OverlayTest, FinishControlOnlyInADevelopmentBuild) {
     host.Frame();
     Config::env = Data::ENVIRONMENT::DEVELOPMENT;
     EXPECT_TRUE(Open().FinishButton->activeSelf());
+}
+
+TEST_F(OverlayTest, CourageOfferPaysOnceThenCoolsDownForTenSeconds) {
+    // Development builds show the simulated advertisement window; its finish button pays.
+    Config::env = Data::ENVIRONMENT::DEVELOPMENT;
+    engine::GameObject::Create("Ads").AddComponent<AdController>();
+    GameOverlayWindowCtrl& overlay = Open();
+    scene->SetCurrentCouragePoints(990);
+    overlay.OnCLickCouragePointsByRewardedAdButton();
+    EXPECT_TRUE(overlay._couragePointsByRewardedAdPending);
+    EXPECT_EQ(scene->currentCouragePoints(), 990);  // nothing before the reward
+
+    overlay._OnCouragePointsByRewardedAd();
+    ASSERT_GT(items->courageRewardedAdRewardCount, 0);
+    EXPECT_EQ(scene->currentCouragePoints(), 990 + items->courageRewardedAdRewardCount);  // no cap
+    EXPECT_FALSE(overlay._couragePointsByRewardedAdPending);
+    EXPECT_TRUE(overlay._couragePointsByRewardedAdProgressStarted);
+
+    // During the cool-down a tap asks for nothing, even with the battle paused (real time runs on).
+    engine::Time::SetTimeScale(0);
+    host.Frame();
+    overlay.OnCLickCouragePointsByRewardedAdButton();
+    EXPECT_FALSE(overlay._couragePointsByRewardedAdPending);
+    for (int i = 0; i < 5 * 60; ++i)
+        host.Frame();
+    EXPECT_NEAR(overlay.CouragePointsAdFiller->fillAmount(), 0.5f, 0.02f);
+    for (int i = 0; i < 5 * 60 + 2; ++i)
+        host.Frame();
+    EXPECT_FALSE(overlay._couragePointsByRewardedAdProgressStarted);
+    overlay.OnCLickCouragePointsByRewardedAdButton();
+    EXPECT_TRUE(overlay._couragePointsByRewardedAdPending);
 }
 
 }  // namespace
