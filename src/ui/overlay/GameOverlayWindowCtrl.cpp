@@ -1,5 +1,6 @@
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/AIController.hpp"
@@ -106,8 +107,9 @@ void GameOverlayWindowCtrl::LoadItemButtons() {
     if (!bar) return;
     std::vector<int> ids = LocalStore::instance ? LocalStore::instance->GetDeck() : std::vector<int>{};
     ids.push_back(kGasMask);
-    const float rowWidth =
-        static_cast<float>(ids.size()) * kButtonWidth + static_cast<float>(ids.size() - 1) * kButtonGap;
+    // The deck's cards are centred; the gas mask's card, shown only during gas attacks, comes after them.
+    const float deckCount = static_cast<float>(ids.size() - 1);
+    const float rowWidth = deckCount * kButtonWidth + std::max(0.0f, deckCount - 1) * kButtonGap;
     float x = -rowWidth / 2 + kButtonWidth / 2;
     for (const int id : ids) {
         engine::GameObject* object = engine::Instantiate(ItemButtonCtrl::TemplateName, BottomContainer.get());
@@ -292,6 +294,21 @@ void GameOverlayWindowCtrl::OnClickPauseButton() {
     if (UIController* ui = UIController::instance.get()) ui->ShowPauseWindow();
 }
 
+void GameOverlayWindowCtrl::OnClickExitGameButton() {
+    UIController* ui = UIController::instance.get();
+    if (!ui) return;
+    engine::Ref<GameOverlayWindowCtrl> self(this);
+    ui->ShowAlertWindow(
+        "Leave Game?", "Are you sure want to leave the game?", "Yes", "No",
+        [self] {
+            if (AdController* ads = AdController::instance.get()) ads->ShowNonRewardAd();
+            if (UIController* u = UIController::instance.get()) u->ShowMainMenuWindow();
+            if (SceneController* scene = SceneController::Current()) scene->UnloadMission();
+            if (GameOverlayWindowCtrl* o = self.get()) o->Close();
+        },
+        nullptr, true);
+}
+
 void GameOverlayWindowCtrl::OnClickFinishButton() {
     if (Config::env != Data::ENVIRONMENT::DEVELOPMENT) return;
     SceneController* scene = SceneController::Current();
@@ -336,7 +353,10 @@ void GameOverlayWindowCtrl::Update() {
     const SceneController* scene = SceneController::Current();
     if (scene && !scene->isPaused && engine::Input::GetKeyUp(engine::Key::Escape)) {
         if (!scene->warStarted) return;
-        OnClickPauseButton();
+        if (scene->isOnMultiplayerMode)
+            OnClickExitGameButton();
+        else
+            OnClickPauseButton();
     }
     if (Shown(RangeCircle) && !(scene && scene->isOnArtilleryMode)) PlaceRangeCircle();
     if (_couragePointsByRewardedAdProgressStarted) {

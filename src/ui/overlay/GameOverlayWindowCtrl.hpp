@@ -134,6 +134,9 @@ public:
     void OnClickSpecialItemButton(int itemId);
     void OnClickSpecialItemModeExitButton();
     void OnClickPauseButton();
+    // Versus only: asks "Leave Game?"; "Yes" shows the interstitial, opens the main menu, unloads the
+    // mission and closes the overlay.
+    void OnClickExitGameButton();
     void OnClickFinishButton();
     // The courage offer: nothing during its cool-down or while an advertisement is on its way; else a
     // rewarded advertisement whose reward is _OnCouragePointsByRewardedAd.

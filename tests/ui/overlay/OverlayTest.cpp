@@ -358,6 +358,19 @@ TEST_F(OverlayTest, EscapeOpensThePauseWindowOnlyWhileTheWarRunsUnpaused) {
     }
 }
 
+TEST_F(OverlayTest, EscapeInAVersusMatchAsksToLeaveInsteadOfPausing) {
+    scene->isOnMultiplayerMode = true;
+    GameOverlayWindowCtrl& overlay = Open();
+    EXPECT_FALSE(overlay.PauseButton->activeSelf());
+    host.Frame();
+    engine::Input::Enqueue(engine::InputEvent::KeyDown(engine::Key::Escape));
+    host.Frame();
+    engine::Input::Enqueue(engine::InputEvent::KeyUp(engine::Key::Escape));
+    host.Frame();
+    EXPECT_EQ(Host().LatestWindow(UIController::PauseWindow), nullptr);
+    EXPECT_NE(Host().LatestWindow(UIController::AlertWindow), nullptr);
+}
+
 TEST_F(OverlayTest, FinishControlOnlyInADevelopmentBuild) {
     Config::env = Data::ENVIRONMENT::PRODUCTION;
     GameOverlayWindowCtrl& overlay = Open();
