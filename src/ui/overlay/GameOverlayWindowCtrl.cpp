@@ -545,9 +545,7 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
 
         engine::GameObject& bottom = engine::CreateUIObject("BottomContainer", &root);
         engine::RectTransform::Ensure(bottom).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 212});
-        auto& bottomBack = bottom.AddComponent<engine::UIImage>();
-        bottomBack.SetColor({0.05f, 0.06f, 0.08f, 0.45f});
-        bottomBack.raycastTarget = false;
+        // No backdrop: the units walk along the bottom of the screen and stay in plain view.
 
         engine::ButtonParts exit =
             engine::UIBuilders::MakeButton(root, "CANCEL", {300, 96}, engine::ButtonStyle::Danger);
