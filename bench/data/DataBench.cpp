@@ -190,6 +190,20 @@ void BM_ParseAndBuildRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndBuildRecords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Building the records from a tree parsed once, without the parse.
+void BM_BuildRecordsOnly(benchmark::State& state) {
+    InstallResources();
+    const JsonValue config = JsonValue::Parse(Generated().text);
+    for (auto _ : state) {
+        auto built = std::make_unique<Built>(Build(config));
+        benchmark::DoNotOptimize(built->scene.size());
+        state.PauseTiming();
+        built.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildRecordsOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_ParseOnly(benchmark::State& state) {
     const std::string& text = Generated().text;
     for (auto _ : state) {

@@ -6,99 +6,195 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
-#include <variant>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Text.hpp"
 
 struct JsonValue::Node : JsonValue::NodeHeader {
-    // A string's text or a number's written form (a number still has no text of its own); an object's
-    // entries; an array's elements.
-    std::variant<std::string, std::vector<Member>, std::vector<JsonValue>> payload;
+    // By type: a string's text or a number's written form (a number still has no text of its own); an
+    // object's entries; an array's elements; nothing for a boolean or null.
+    union {
+        std::string text_;
+        MemberList members_;
+        ElementList elements_;
+    };
 
-    std::string& text() { return std::get<std::string>(payload); }
-    std::vector<Member>& members() { return std::get<std::vector<Member>>(payload); }
-    std::vector<JsonValue>& elements() { return std::get<std::vector<JsonValue>>(payload); }
+    // A string or number node with its text.
+    Node(JsonType t, std::string_view text) : text_(text) { type = t; }
+    explicit Node(JsonType t) {
+        type = t;
+        switch (t) {
+            case JsonType::String:
+            case JsonType::Number:
+                std::construct_at(&text_);
+                break;
+            case JsonType::Object:
+                std::construct_at(&members_);
+                break;
+            case JsonType::Array:
+                std::construct_at(&elements_);
+                break;
+            default:
+                break;
+        }
+    }
+    ~Node() {
+        switch (type) {
+            case JsonType::String:
+            case JsonType::Number:
+                std::destroy_at(&text_);
+                break;
+            case JsonType::Object:
+                std::destroy_at(&members_);
+                break;
+            case JsonType::Array:
+                std::destroy_at(&elements_);
+                break;
+            default:
+                break;
+        }
+    }
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    std::string& text() { return text_; }
+    MemberList& members() { return members_; }
+    ElementList& elements() { return elements_; }
 };
 
 namespace {
 
-// Nodes come from fixed-size blocks carved out of large chunks: a document of a few megabytes makes a
-// quarter of a million nodes, and the general-purpose heap spends more time on them than the parser does.
-// Each thread keeps its own list of free blocks (a block freed on another thread joins that thread's
-// list). Chunks are kept for the life of the process and reused; they are listed in one place so they
-// stay reachable.
-template <std::size_t BlockSize>
-class BlockPool {
+// Nodes and lists come from blocks carved out of large chunks: a document of a few megabytes makes a
+// quarter of a million nodes and tens of thousands of lists, and the general-purpose heap spends more time
+// on them than the parser does. Blocks come in sizes of 16-byte steps; each size keeps a list of freed
+// blocks, and a block is cut from the current chunk when its list is empty. A list larger than the
+// largest block goes to the general heap.
+//
+// Each thread has a pool of its own. When every block a pool handed out has come back, the pool starts
+// over from its first chunk, so the next document's nodes lie side by side in reading order again rather
+// than wherever the last one's were freed. A block freed on another thread than the one it came from is
+// left unused (its pool then never starts over). Chunks are kept for the life of the process and reused;
+// they are all linked from one place so they stay reachable.
+class ChunkPool {
 public:
-    static void* Take() {
-        if (free_ != nullptr) {
-            FreeBlock* block = free_;
-            free_ = block->next;
-            return block;
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kLargest = 4096;
+
+    static void* Take(std::size_t bytes) {
+        if (bytes > kLargest) return ::operator new (bytes, std::align_val_t{kStep});
+        Pool& pool = Local();
+        const std::size_t size = SizeClass(bytes);
+        void* block = pool.free[size];
+        if (block != nullptr) {
+            pool.free[size] = pool.free[size]->next;
+        } else {
+            const std::size_t blockBytes = size * kStep;
+            if (static_cast<std::size_t>(pool.end - pool.next) < blockBytes) pool.NextChunk();
+            block = pool.next;
+            pool.next += blockBytes;
         }
-        if (next_ == end_) Refill();
-        void* block = next_;
-        next_ += BlockSize;
+        ++pool.live;
         return block;
     }
 
-    static void Give(void* block) noexcept {
+    static void Give(void* block, std::size_t bytes) noexcept {
+        if (bytes > kLargest) {
+            ::operator delete (block, std::align_val_t{kStep});
+            return;
+        }
+        Pool& pool = Local();
+        if (ChunkOf(block)->owner != pool.id) return;
         auto* freed = static_cast<FreeBlock*>(block);
-        freed->next = free_;
-        free_ = freed;
+        const std::size_t size = SizeClass(bytes);
+        freed->next = pool.free[size];
+        pool.free[size] = freed;
+        if (--pool.live == 0) pool.StartOver();
     }
 
 private:
     struct FreeBlock {
         FreeBlock* next;
     };
-    static constexpr std::size_t kChunkBytes = BlockSize * 1024;
+    // Chunks are aligned to their size, so a block's chunk is found from its address.
+    static constexpr std::size_t kChunkBytes = std::size_t{256} * 1024;
+    static constexpr std::size_t kSizes = kLargest / kStep + 1;
 
-    static void Refill() {
-        auto* chunk = static_cast<char*>(::operator new (kChunkBytes, std::align_val_t{16}));
-        {
+    struct alignas(kStep) Chunk {
+        // The pool that hands out this chunk's blocks.
+        std::uint64_t owner;
+        // The owner's chunks, in the order they were made.
+        Chunk* nextOfOwner;
+        // Every chunk of the process, the newest first.
+        Chunk* madeBefore;
+    };
+
+    static Chunk* ChunkOf(void* block) {
+        return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkBytes - 1));
+    }
+
+    // Blocks of 16, 32, ... bytes; a request of 0 bytes takes the smallest.
+    static std::size_t SizeClass(std::size_t bytes) { return bytes == 0 ? 1 : (bytes + kStep - 1) / kStep; }
+
+    struct Pool {
+        FreeBlock* free[kSizes] = {};
+        char* next = nullptr;
+        char* end = nullptr;
+        Chunk* first = nullptr;
+        Chunk* current = nullptr;
+        // Blocks handed out and not yet back.
+        std::size_t live = 0;
+        // Names the pool in its chunks; 0 until the pool makes its first chunk.
+        std::uint64_t id = 0;
+
+        // Moves on to the pool's next chunk, making one when it has none left; what was left of the
+        // last one (less than one block) is not used.
+        void NextChunk() {
+            Chunk* chunk = current != nullptr ? current->nextOfOwner : first;
+            if (chunk == nullptr) chunk = MakeChunk();
+            current = chunk;
+            next = reinterpret_cast<char*>(chunk) + sizeof(Chunk);
+            end = reinterpret_cast<char*>(chunk) + kChunkBytes;
+        }
+
+        // Every block is back: the free lists are dropped and the chunks are cut again from the first.
+        void StartOver() {
+            std::fill(std::begin(free), std::end(free), nullptr);
+            current = nullptr;
+            next = nullptr;
+            end = nullptr;
+        }
+
+        Chunk* MakeChunk() {
             static std::mutex mutex;
-            static std::vector<void*>* chunks = new std::vector<void*>();  // never destroyed
-            const std::lock_guard<std::mutex> lock(mutex);
-            chunks->push_back(chunk);
+            static Chunk* newest = nullptr;
+            static std::uint64_t pools = 0;
+            auto* chunk = std::construct_at(
+                static_cast<Chunk*>(::operator new (kChunkBytes, std::align_val_t{kChunkBytes})));
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (id == 0) id = ++pools;
+                chunk->madeBefore = newest;
+                newest = chunk;
+            }
+            chunk->owner = id;
+            chunk->nextOfOwner = nullptr;
+            if (current != nullptr) {
+                current->nextOfOwner = chunk;
+            } else {
+                first = chunk;
+            }
+            return chunk;
         }
-        next_ = chunk;
-        end_ = chunk + kChunkBytes;
-    }
+    };
 
-    static inline thread_local FreeBlock* free_ = nullptr;
-    static inline thread_local char* next_ = nullptr;
-    static inline thread_local char* end_ = nullptr;
-};
-
-// The allocator std::allocate_shared uses for nodes (with their shared count).
-template <typename T>
-struct NodeAllocator {
-    using value_type = T;
-    static constexpr std::size_t kBlock = (sizeof(T) + 15) / 16 * 16;
-
-    NodeAllocator() = default;
-    template <typename U>
-    NodeAllocator(const NodeAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t n) {
-        if (n != 1) return std::allocator<T>().allocate(n);
-        return static_cast<T*>(BlockPool<kBlock>::Take());
-    }
-    void deallocate(T* p, std::size_t n) noexcept {
-        if (n != 1) {
-            std::allocator<T>().deallocate(p, n);
-            return;
-        }
-        BlockPool<kBlock>::Give(p);
-    }
-    template <typename U>
-    bool operator==(const NodeAllocator<U>&) const noexcept {
-        return true;
+    // This thread's pool.
+    static Pool& Local() {
+        static thread_local Pool pool;
+        return pool;
     }
 };
 
@@ -107,13 +203,13 @@ const std::string& EmptyText() {
     return empty;
 }
 
-const std::vector<JsonValue::Member>& NoMembers() {
-    static const std::vector<JsonValue::Member> none;
+const JsonValue::MemberList& NoMembers() {
+    static const JsonValue::MemberList none;
     return none;
 }
 
-const std::vector<JsonValue>& NoElements() {
-    static const std::vector<JsonValue> none;
+const JsonValue::ElementList& NoElements() {
+    static const JsonValue::ElementList none;
     return none;
 }
 
@@ -153,6 +249,15 @@ bool IsJsonNumber(std::string_view s) {
 
 // The nearest float to a JSON number's text; out-of-range values become infinity or zero.
 float NumberValue(std::string_view s) {
+    // Whole numbers of up to seven digits, the most common kind, are exact in a float.
+    const bool negative = s[0] == '-';
+    const std::string_view digits = s.substr(negative ? 1 : 0);
+    if (digits.size() <= 7 && std::all_of(digits.begin(), digits.end(), IsDigit)) {
+        int whole = 0;
+        for (const char d : digits)
+            whole = whole * 10 + (d - '0');
+        return negative ? -static_cast<float>(whole) : static_cast<float>(whole);
+    }
     float value = 0.0f;
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec == std::errc()) return value;
@@ -160,20 +265,22 @@ float NumberValue(std::string_view s) {
     const auto [ptr2, ec2] = std::from_chars(s.data(), s.data() + s.size(), wide);
     if (ec2 == std::errc()) return static_cast<float>(wide);
     // Beyond even a double: the sign and the exponent's sign decide.
-    const bool negative = !s.empty() && s[0] == '-';
     const auto e = s.find_first_of("eE");
     const bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
     if (tiny) return negative ? -0.0f : 0.0f;
     return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
 }
 
-// The inside of a JSON string as written: no raw control characters, and only valid escapes.
-bool IsValidStringText(std::string_view s) {
+// The length of a JSON string's inside as written, given the text after its opening quote: up to the
+// quote that closes it. npos when it holds a raw control character or an escape that is not valid, or
+// the text ends first.
+std::size_t StringLength(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == '"') return false;
+        if (c == '"') return i;
+        if (c < 0x20) return std::string_view::npos;
         if (c != '\\') continue;
-        if (++i >= s.size()) return false;
+        if (++i >= s.size()) return std::string_view::npos;
         switch (s[i]) {
             case '"':
             case '\\':
@@ -186,15 +293,16 @@ bool IsValidStringText(std::string_view s) {
                 break;
             case 'u':
                 for (int k = 1; k <= 4; ++k) {
-                    if (i + k >= s.size() || engine::HexDigitValue(s[i + k]) < 0) return false;
+                    if (i + k >= s.size() || engine::HexDigitValue(s[i + k]) < 0)
+                        return std::string_view::npos;
                 }
                 i += 4;
                 break;
             default:
-                return false;
+                return std::string_view::npos;
         }
     }
-    return true;
+    return std::string_view::npos;
 }
 
 // Reads the four hex digits at s[i..i+3]; -1 when they are not all hex digits or run past the end.
@@ -403,7 +511,13 @@ public:
         std::fill_n(buffer.begin() + static_cast<std::ptrdiff_t>(text.size()), simdjson::SIMDJSON_PADDING,
                     '\0');
 
-        JsonReader reader(std::string_view(buffer.data(), text.size()), error);
+        // The stacks the entries and elements of open containers gather on.
+        static thread_local std::vector<PendingMember> members;
+        static thread_local std::vector<JsonValue> elements;
+        members.clear();
+        elements.clear();
+
+        JsonReader reader(std::string_view(buffer.data(), text.size()), error, members, elements);
         JsonValue result = reader.ReadDocument(parser, padded);
         if (result.IsNone()) return result;
         error.clear();
@@ -414,10 +528,15 @@ private:
     using Value = simdjson::ondemand::value;
     using Type = simdjson::ondemand::json_type;
 
-    JsonReader(std::string_view text, std::string& error) : text_(text), error_(error) {
-        members_.clear();
-        elements_.clear();
-    }
+    // An entry of an object still open: its key as written (inside the text) and its value.
+    struct PendingMember {
+        std::string_view key;
+        JsonValue value;
+    };
+
+    JsonReader(std::string_view text, std::string& error, std::vector<PendingMember>& members,
+               std::vector<JsonValue>& elements)
+        : text_(text), error_(error), members_(members), elements_(elements) {}
 
     JsonValue ReadDocument(simdjson::ondemand::parser& parser, std::size_t padded) {
         simdjson::ondemand::document doc;
@@ -463,6 +582,7 @@ private:
     }
 
     static JsonValue Make(JsonType type) { return JsonValue::MakeNode(type); }
+    static JsonValue Make(JsonType type, std::string_view text) { return JsonValue::MakeNode(type, text); }
 
     // Deeper nesting is refused: reading follows it down the stack.
     static constexpr int kMaxDepth = 512;
@@ -504,23 +624,21 @@ private:
             // The key as written: from after its opening quote up to its closing quote, which the first
             // stage found, so it lies inside the text.
             const char* begin = field.key().raw();
-            const char* const end = text_.data() + text_.size();
-            const char* close = begin;
-            while (close < end && *close != '"')
-                close += (*close == '\\') ? 2 : 1;
-            if (close >= end) return Error("unterminated key");
-            const std::string_view key(begin, static_cast<std::size_t>(close - begin));
-            if (!IsValidStringText(key)) return Error("invalid text in a key");
-            members_.push_back(JsonValue::Member{std::string(key), JsonValue(), true});
+            const std::string_view rest(begin, static_cast<std::size_t>(text_.data() + text_.size() - begin));
+            const std::size_t length = StringLength(rest);
+            if (length == std::string_view::npos) return Error("invalid text in a key");
+            const std::string_view key = rest.substr(0, length);
+            members_.push_back(PendingMember{key, JsonValue()});
             const std::size_t slot = members_.size() - 1;
             JsonValue child;
             if (!ReadValue(field.value(), child, depth + 1)) return false;
             members_[slot].value = std::move(child);
         }
         out = Make(JsonType::Object);
-        out.N()->members().assign(
-            std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(start)),
-            std::make_move_iterator(members_.end()));
+        auto& members = out.N()->members();
+        members.reserve(members_.size() - start);
+        for (std::size_t i = start; i < members_.size(); ++i)
+            members.emplace_back(members_[i].key, std::move(members_[i].value), true);
         members_.resize(start);
         return true;
     }
@@ -548,18 +666,18 @@ private:
         switch (type) {
             case Type::number: {
                 if (!IsJsonNumber(token)) return Error("invalid number");
-                out = Make(JsonType::Number);
+                out = Make(JsonType::Number, token);
                 out.N()->number = NumberValue(token);
-                out.N()->text() = std::string(token);
                 out.N()->asWritten = true;
                 return true;
             }
             case Type::string: {
-                if (token.size() < 2 || token.back() != '"') return Error("invalid string");
-                const std::string_view inside = token.substr(1, token.size() - 2);
-                if (!IsValidStringText(inside)) return Error("invalid text in a string");
-                out = Make(JsonType::String);
-                out.N()->text() = std::string(inside);
+                // Nothing but the string: its closing quote ends the token.
+                const std::size_t length = StringLength(token.substr(1));
+                if (length == std::string_view::npos) return Error("invalid text in a string");
+                if (length + 2 != token.size()) return Error("unexpected text after a string");
+                const std::string_view inside = token.substr(1, length);
+                out = Make(JsonType::String, inside);
                 out.N()->asWritten = true;
                 return true;
             }
@@ -581,8 +699,8 @@ private:
 
     std::string_view text_;
     std::string& error_;
-    static inline thread_local std::vector<JsonValue::Member> members_;
-    static inline thread_local std::vector<JsonValue> elements_;
+    std::vector<PendingMember>& members_;
+    std::vector<JsonValue>& elements_;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -650,16 +768,33 @@ public:
 
 // ---------------------------------------------------------------------------------------------------------
 
+JsonValue::JsonValue(Node* node) noexcept : node_(node) {}
+
 JsonValue::Node* JsonValue::N() const {
-    return static_cast<Node*>(node_.get());
+    return static_cast<Node*>(node_);
+}
+
+void* JsonValue::TakeBlock(std::size_t bytes) {
+    return ChunkPool::Take(bytes);
+}
+
+void JsonValue::GiveBlock(void* block, std::size_t bytes) noexcept {
+    ChunkPool::Give(block, bytes);
 }
 
 JsonValue JsonValue::MakeNode(JsonType type) {
-    auto node = std::allocate_shared<Node>(NodeAllocator<Node>());
-    node->type = type;
-    if (type == JsonType::Object) node->payload.emplace<std::vector<Member>>();
-    if (type == JsonType::Array) node->payload.emplace<std::vector<JsonValue>>();
-    return JsonValue(std::move(node));
+    return JsonValue(std::construct_at(static_cast<Node*>(TakeBlock(sizeof(Node))), type));
+}
+
+JsonValue JsonValue::MakeNode(JsonType type, std::string_view text) {
+    return JsonValue(std::construct_at(static_cast<Node*>(TakeBlock(sizeof(Node))), type, text));
+}
+
+void JsonValue::Free(NodeHeader* header) noexcept {
+    // Frees the children first (through their handles in the lists), then the node's own block.
+    Node* node = static_cast<Node*>(header);
+    std::destroy_at(node);
+    GiveBlock(node, sizeof(Node));
 }
 
 JsonValue JsonValue::NewNull() {
@@ -709,9 +844,7 @@ JsonValue JsonValue::NewNumber(double value) {
 }
 
 JsonValue JsonValue::NewString(std::string_view text) {
-    JsonValue result = MakeNode(JsonType::String);
-    result.N()->text() = std::string(text);
-    return result;
+    return MakeNode(JsonType::String, text);
 }
 
 JsonValue JsonValue::Parse(std::string_view text) {
@@ -779,11 +912,11 @@ JsonValue JsonValue::At(std::size_t index) const {
     return JsonValue();
 }
 
-const std::vector<JsonValue::Member>& JsonValue::Members() const {
+const JsonValue::MemberList& JsonValue::Members() const {
     return node_ && node_->type == JsonType::Object ? N()->members() : NoMembers();
 }
 
-const std::vector<JsonValue>& JsonValue::Elements() const {
+const JsonValue::ElementList& JsonValue::Elements() const {
     return node_ && node_->type == JsonType::Array ? N()->elements() : NoElements();
 }
 
@@ -793,7 +926,7 @@ void JsonValue::Add(std::string_view key, JsonValue value) {
         return;
     }
     if (value.IsNone()) value = NewNull();
-    N()->members().push_back(Member{std::string(key), std::move(value), false});
+    N()->members().emplace_back(key, std::move(value), false);
 }
 
 void JsonValue::Set(std::string_view key, JsonValue value) {
@@ -808,7 +941,7 @@ void JsonValue::Set(std::string_view key, JsonValue value) {
             return;
         }
     }
-    N()->members().push_back(Member{std::string(key), std::move(value), false});
+    N()->members().emplace_back(key, std::move(value), false);
 }
 
 bool JsonValue::Remove(std::string_view key) {
@@ -846,7 +979,7 @@ JsonValue JsonValue::Clone() const {
             auto& members = copy.N()->members();
             members.reserve(N()->members().size());
             for (const auto& member : N()->members()) {
-                members.push_back(Member{member.key, member.value.Clone(), member.keyAsWritten});
+                members.emplace_back(member.key, member.value.Clone(), member.keyAsWritten);
             }
             break;
         }
@@ -857,8 +990,11 @@ JsonValue JsonValue::Clone() const {
                 elements.push_back(element.Clone());
             break;
         }
-        default:
+        case JsonType::String:
+        case JsonType::Number:
             copy.N()->text() = N()->text();
+            break;
+        default:
             break;
     }
     return copy;

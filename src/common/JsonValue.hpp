@@ -3,8 +3,10 @@
 // boolean or null. Every document the game reads or writes travels as one of these.
 //
 // A JsonValue is a shared handle to its node, like a reference: copying it does not copy the node, and a
-// change made through one handle shows through every other. A default-constructed JsonValue is "none"
-// (no node at all), which is not the same as a JSON null node. Use Clone() for an independent copy.
+// change made through one handle shows through every other. A node lives as long as a handle reaches it,
+// directly or through a parent: a value taken out of a document stays valid after the document's root is
+// dropped, and the rest of the document is freed. A default-constructed JsonValue is "none" (no node at
+// all), which is not the same as a JSON null node. Use Clone() for an independent copy.
 //
 // The game's value rules, which differ from plain JSON:
 // - Every node has a numeric value and may have a text. A number's numeric value is its number held as a
@@ -25,13 +27,17 @@
 // not UTF-8 are written as U+FFFD (one for each maximal ill-formed sequence): every document written is
 // valid JSON.
 //
-// Main thread only. A node must not be added inside itself (directly or through its children).
+// Nodes and their lists of entries and elements come from a pool of large chunks kept for the life of the
+// process (see JsonValue.cpp); the handles count their references without atomics.
+//
+// Main thread only: a tree, and every handle into it, is used by one thread at a time. A node must not be
+// added inside itself (directly or through its children).
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum class JsonType { None, Null, Boolean, Number, String, Array, Object };
@@ -39,9 +45,34 @@ enum class JsonType { None, Null, Boolean, Number, String, Array, Object };
 class JsonValue {
 public:
     struct Member;
+    // The allocator of the lists of entries and elements: blocks from the nodes' chunk pool.
+    template <typename T>
+    struct ListAllocator;
+    using MemberList = std::vector<Member, ListAllocator<Member>>;
+    using ElementList = std::vector<JsonValue, ListAllocator<JsonValue>>;
 
     // None: no node.
-    JsonValue() = default;
+    JsonValue() noexcept = default;
+    JsonValue(const JsonValue& other) noexcept : node_(other.node_) {
+        if (node_ != nullptr) ++node_->refs;
+    }
+    JsonValue(JsonValue&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+    JsonValue& operator=(const JsonValue& other) noexcept {
+        // Taken before the old node goes: `other` may live inside it.
+        NodeHeader* const incoming = other.node_;
+        if (incoming != nullptr) ++incoming->refs;
+        Drop(node_);
+        node_ = incoming;
+        return *this;
+    }
+    JsonValue& operator=(JsonValue&& other) noexcept {
+        NodeHeader* const incoming = other.node_;
+        other.node_ = nullptr;
+        Drop(node_);
+        node_ = incoming;
+        return *this;
+    }
+    ~JsonValue() { Drop(node_); }
 
     static JsonValue NewNull();
     static JsonValue NewObject();
@@ -110,9 +141,9 @@ public:
     // The element (array) or entry value (object) at an index; none when out of range.
     JsonValue At(std::size_t index) const;
     // Entries in document order (empty for a node that is not an object).
-    const std::vector<Member>& Members() const;
+    const MemberList& Members() const;
     // Elements in order (empty for a node that is not an array).
-    const std::vector<JsonValue>& Elements() const;
+    const ElementList& Elements() const;
 
     // Object editing. Add appends an entry, even when the key is already present. Set replaces the value
     // of the first entry with the key, or appends one. Remove drops the first entry with the key.
@@ -131,6 +162,8 @@ public:
 private:
     // What every node has; the rest of a node (its text, entries or elements) is in Node.
     struct NodeHeader {
+        // The handles that reach this node; it is freed when the last one goes.
+        std::uint32_t refs = 1;
         JsonType type = JsonType::Null;
         // The text (string) or written form (number) came from a document and is written back unchanged.
         bool asWritten = false;
@@ -141,14 +174,48 @@ private:
     friend class JsonReader;
     friend class JsonWriter;
 
-    explicit JsonValue(std::shared_ptr<NodeHeader> node) : node_(std::move(node)) {}
+    // Adopts a new node (its count of one becomes this handle's).
+    explicit JsonValue(Node* node) noexcept;
     static JsonValue MakeNode(JsonType type);
+    // A string or number node with its text.
+    static JsonValue MakeNode(JsonType type, std::string_view text);
     Node* N() const;
 
-    std::shared_ptr<NodeHeader> node_;
+    static void Drop(NodeHeader* node) noexcept {
+        if (node != nullptr && --node->refs == 0) Free(node);
+    }
+    static void Free(NodeHeader* node) noexcept;
+    // Blocks of the chunk pool, for nodes and lists.
+    static void* TakeBlock(std::size_t bytes);
+    static void GiveBlock(void* block, std::size_t bytes) noexcept;
+
+    NodeHeader* node_ = nullptr;
+};
+
+template <typename T>
+struct JsonValue::ListAllocator {
+    using value_type = T;
+
+    ListAllocator() noexcept = default;
+    template <typename U>
+    ListAllocator(const ListAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= 16, "the pool's blocks are 16-byte aligned");
+        return static_cast<T*>(JsonValue::TakeBlock(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { JsonValue::GiveBlock(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const ListAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 struct JsonValue::Member {
+    Member() = default;
+    Member(std::string_view k, JsonValue v, bool asWritten)
+        : key(k), value(std::move(v)), keyAsWritten(asWritten) {}
+
     // The key as written in the document (escapes not decoded), or as set by code.
     std::string key;
     JsonValue value;

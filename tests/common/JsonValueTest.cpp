@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "CommonTestSupport.hpp"
@@ -489,6 +490,80 @@ TEST(JsonValueTest, TextSetByCodeIsWrittenAsValidUtf8) {
         EXPECT_FALSE(JsonValue::Parse(text).IsNone());
         EXPECT_FALSE(JsonValue::Parse(object.ToString()).IsNone());
     }
+}
+
+// A node lives while a handle reaches it: values taken out of a document outlive the document, and the
+// freed nodes go to later documents without touching the ones still held.
+TEST(JsonValueTest, ValuesTakenOutOfADocumentOutliveIt) {
+    JsonValue kept;
+    JsonValue keptElement;
+    {
+        const JsonValue doc =
+            Parse(R"({"a":{"x":[1,"two",{"y":null}]},"b":[3,"long text beyond a short string"]})");
+        kept = doc.Get("a");
+        keptElement = doc.Get("b").At(1);
+    }
+    for (int i = 0; i < 100; ++i) {
+        JsonValue other =
+            Parse(R"({"z":[9,9,9],"w":{"v":"overwritten"},"b":[4,"another long text of a string"]})");
+        other.Add("q", other.Get("w").Clone());
+    }
+    EXPECT_EQ(kept.ToString(), R"({"x":[1,"two",{"y":null}]})");
+    EXPECT_EQ(keptElement.Text(), "long text beyond a short string");
+
+    // Lists too long for the pool's blocks behave the same.
+    std::string big = "{";
+    for (int i = 0; i < 200; ++i)
+        big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    big += "\"list\":[";
+    for (int i = 0; i < 1000; ++i)
+        big += std::to_string(i) + ",";
+    big += "\"last\"]}";
+    JsonValue list;
+    JsonValue entry;
+    {
+        const JsonValue doc = Parse(big);
+        list = doc.Get("list");
+        entry = doc.Get("k199");
+    }
+    for (int i = 0; i < 20; ++i)
+        Parse(big);
+    ASSERT_EQ(list.Count(), 1001u);
+    EXPECT_EQ(list.At(999).NumericValue(), 999.0f);
+    EXPECT_EQ(list.At(1000).Text(), "last");
+    EXPECT_EQ(entry.NumericValue(), 199.0f);
+
+    // A handle given a value from inside the tree it holds keeps that value; the rest of the tree goes.
+    JsonValue doc = Parse(R"({"a":{"b":[1,{"c":2}]},"d":"gone"})");
+    doc = *doc.Find("a");
+    EXPECT_EQ(doc.ToString(), R"({"b":[1,{"c":2}]})");
+    doc = doc.Get("b").At(1);
+    EXPECT_EQ(doc.ToString(), R"({"c":2})");
+    const JsonValue& self = doc;
+    doc = self;
+    EXPECT_EQ(doc.Get("c").NumericValue(), 2.0f);
+}
+
+// A tree may pass from one thread to another: one read on a worker and dropped here, and one read here
+// and dropped on a worker, leave the nodes this thread still holds as they were.
+TEST(JsonValueTest, ATreeDroppedOnAnotherThreadLeavesTheNodesStillHeld) {
+    const std::string text = R"({"kept":[1,"two",{"three":3}]})";
+    const JsonValue kept = Parse(text);
+    JsonValue fromWorker;
+    std::thread([&] {
+        std::string large = "[";
+        for (int i = 0; i < 500; ++i)
+            large += "{\"n\":" + std::to_string(i) + "},";
+        fromWorker = JsonValue::Parse(large + "0]");
+    }).join();
+    ASSERT_EQ(fromWorker.Count(), 501u);
+    JsonValue toWorker = Parse(R"({"handed":[7,8]})");
+    std::thread([&] { toWorker = JsonValue(); }).join();
+    fromWorker = JsonValue();
+
+    for (int i = 0; i < 20; ++i)
+        Parse(R"({"churn":[9,9,{"x":"a text long enough to leave the short-string buffer"}]})");
+    EXPECT_EQ(kept.ToString(), text);
 }
 
 }  // namespace
