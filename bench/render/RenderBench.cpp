@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/platform/RenderDevice.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -30,7 +30,8 @@ std::vector<std::uint32_t> SpritePixels(int variant) {
         for (int x = 0; x < kSize; ++x) {
             const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
             const float a = std::fmax(0.0f, std::fmin(1.0f, (1.0f - std::sqrt(dx * dx + dy * dy)) * 4.0f));
-            px[static_cast<std::size_t>(y) * kSize + x] = (rgb[variant] << 8) | static_cast<std::uint32_t>(a * 255.0f);
+            px[static_cast<std::size_t>(y) * kSize + x] =
+                (rgb[variant] << 8) | static_cast<std::uint32_t>(a * 255.0f);
         }
     return px;
 }
@@ -46,7 +47,8 @@ std::vector<Placement> Placements() {
         s = s * 1664525u + 1013904223u;
         return static_cast<float>(s >> 8) / 16777216.0f;
     };
-    for (int i = 0; i < kSprites; ++i) out.push_back({next() * (kWidth - kSize), next() * (kHeight - kSize), 1 + next() * 3});
+    for (int i = 0; i < kSprites; ++i)
+        out.push_back({next() * (kWidth - kSize), next() * (kHeight - kSize), 1 + next() * 3});
     return out;
 }
 
@@ -61,7 +63,8 @@ void BM_BareSdlSoftware(benchmark::State& state) {
     SDL_Texture* tex[kTextures];
     for (int t = 0; t < kTextures; ++t) {
         auto px = SpritePixels(t);
-        for (auto& p : px) p = (p >> 8) | (p << 24);  // RGBA -> ARGB
+        for (auto& p : px)
+            p = (p >> 8) | (p << 24);  // RGBA -> ARGB
         tex[t] = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
         SDL_UpdateTexture(tex[t], nullptr, px.data(), kSize * 4);
         SDL_SetTextureBlendMode(tex[t], SDL_BLENDMODE_BLEND);
@@ -77,8 +80,10 @@ void BM_BareSdlSoftware(benchmark::State& state) {
         }
         SDL_RenderFlush(r);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    for (auto* t : tex) SDL_DestroyTexture(t);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    for (auto* t : tex)
+        SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
 }
@@ -89,7 +94,8 @@ public:
     Placement* place = nullptr;
     void Update() override {
         Move(*place);
-        transform().SetLocalPosition({(place->x - kWidth / 2.0f) / 100.0f, (kHeight / 2.0f - place->y) / 100.0f, 0});
+        transform().SetLocalPosition(
+            {(place->x - kWidth / 2.0f) / 100.0f, (kHeight / 2.0f - place->y) / 100.0f, 0});
     }
 };
 
@@ -129,11 +135,16 @@ void RunEngine(benchmark::State& state, bool headless) {
         host.Frame();
         host.renderDevice()->Present();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_EngineHeadless(benchmark::State& state) { RunEngine(state, true); }
-void BM_EngineNull(benchmark::State& state) { RunEngine(state, false); }
+void BM_EngineHeadless(benchmark::State& state) {
+    RunEngine(state, true);
+}
+void BM_EngineNull(benchmark::State& state) {
+    RunEngine(state, false);
+}
 
 }  // namespace
 

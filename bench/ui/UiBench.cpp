@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/platform/RenderDevice.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/RenderPipeline.hpp"
 #include "engine/render/Sprite.hpp"
-#include "engine/platform/RenderDevice.hpp"
 #include "engine/testing/TestHost.hpp"
 #include "engine/ui/core/Canvas.hpp"
 #include "engine/ui/core/CanvasRenderer.hpp"
@@ -62,7 +62,8 @@ void BM_UiPhaseNothingChanged(benchmark::State& state) {
     host.EnableNullRendering(1280, 720);
     BuildCanvas();
     host.Frames(3);
-    for (auto _ : state) UISystem::RunUIPhase();
+    for (auto _ : state)
+        UISystem::RunUIPhase();
     state.counters["elements"] = 2000;
 }
 BENCHMARK(BM_UiPhaseNothingChanged)->Unit(benchmark::kMicrosecond);
@@ -82,8 +83,8 @@ void BM_UiPhaseOneChildResized(benchmark::State& state) {
         cell->SetActive(true);
         UISystem::RunUIPhase();
     }
-    state.counters["layouts"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate,
-                                                   benchmark::Counter::kIs1000);
+    state.counters["layouts"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_UiPhaseOneChildResized)->Unit(benchmark::kMicrosecond);
 
@@ -110,10 +111,14 @@ void BuildIcons() {
 template <bool Software, bool Icons>
 void BM_DrawCanvas(benchmark::State& state) {
     TestHost host;
-    if (Software) host.EnableHeadlessRendering(1280, 720);
-    else host.EnableNullRendering(1280, 720);
-    if (Icons) BuildIcons();
-    else BuildCanvas();
+    if (Software)
+        host.EnableHeadlessRendering(1280, 720);
+    else
+        host.EnableNullRendering(1280, 720);
+    if (Icons)
+        BuildIcons();
+    else
+        BuildCanvas();
     host.Frames(3);
     for (auto _ : state) {
         RenderPipeline::RenderFrame();
@@ -138,7 +143,8 @@ void BM_BareQuadsSoftware(benchmark::State& state) {
     std::vector<Vertex> v;
     std::vector<int> idx;
     for (int i = 0; i < 1000 * 9; ++i) {  // a sliced image is nine quads
-        const float x = static_cast<float>((i / 9) % 40) * 31.0f + 10, y = static_cast<float>((i / 9) / 40) * 28.0f + 10;
+        const float x = static_cast<float>((i / 9) % 40) * 31.0f + 10,
+                    y = static_cast<float>((i / 9) / 40) * 28.0f + 10;
         const float w = 10, h = 9;
         const float ox = static_cast<float>(i % 3) * w, oy = static_cast<float>((i % 9) / 3) * h;
         const int b = static_cast<int>(v.size());
@@ -146,12 +152,14 @@ void BM_BareQuadsSoftware(benchmark::State& state) {
         v.push_back({{x + ox + w, y + oy}, Color::white(), {1, 0}});
         v.push_back({{x + ox + w, y + oy + h}, Color::white(), {1, 1}});
         v.push_back({{x + ox, y + oy + h}, Color::white(), {0, 1}});
-        for (int k : {0, 1, 2, 2, 3, 0}) idx.push_back(b + k);
+        for (int k : {0, 1, 2, 2, 3, 0})
+            idx.push_back(b + k);
     }
     for (auto _ : state) {
         Graphics::BeginFrame();
         Graphics::Clear(Color::black());
-        Graphics::DrawGeometry(tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        Graphics::DrawGeometry(tex, v.data(), static_cast<int>(v.size()), idx.data(),
+                               static_cast<int>(idx.size()));
         Graphics::Flush();
         host.renderDevice()->Flush();
     }

@@ -381,7 +381,8 @@ public:
     // (a new instance id when none is given). Null when the pool cannot hand one out.
     SceneItemBaseCtrl* AddSceneItem(int itemId, std::string_view instanceId, bool isEnemy,
                                     engine::Vector3 position);
-    // ---- Deploying (SceneControllerDeploy.cpp) -------------------------------------------------------------
+    // ---- Deploying (SceneControllerDeploy.cpp)
+    // -------------------------------------------------------------
 
     // A button drop: drag and drop disarmed; the gas mask (68) puts masks on and places nothing; any
     // other id is a paid drop, remembered as lastDroppedUnit.

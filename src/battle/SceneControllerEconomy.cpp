@@ -8,8 +8,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/time/Timer.hpp"
 #include "store/LocalStore.hpp"
-#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/UIController.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 
 using Data::ResourceItemIDs;

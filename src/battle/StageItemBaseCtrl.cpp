@@ -26,10 +26,10 @@
 #include "store/LocalStore.hpp"
 #include "store/UtilsProgress.hpp"
 #include "ui/BossHealthComponentCtrl.hpp"
-#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
 #include "ui/UtilsUi.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 
 using engine::GameObject;

@@ -69,7 +69,8 @@ inline bool SameTree(const JsonValue& a, const JsonValue& b, std::string& where,
 template <typename Record>
 Record ReadRecord(int id, const std::string& dataJson) {
     Record record;
-    record.SetData(Parse(R"({"id": )" + std::to_string(id) + R"(, "name": "ITEM", "data": )" + dataJson + "}"));
+    record.SetData(
+        Parse(R"({"id": )" + std::to_string(id) + R"(, "name": "ITEM", "data": )" + dataJson + "}"));
     return record;
 }
 

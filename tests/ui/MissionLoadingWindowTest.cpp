@@ -20,8 +20,8 @@
 #include "engine/time/Time.hpp"
 #include "store/LocalStore.hpp"
 #include "support/LogCapture.hpp"
-#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 
 namespace ui_test {

@@ -26,10 +26,10 @@
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
-#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 
 namespace ui_test {

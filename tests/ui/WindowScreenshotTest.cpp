@@ -12,9 +12,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Image.hpp"
 #include "engine/ui/theme/Theme.hpp"
-#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 

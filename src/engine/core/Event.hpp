@@ -46,7 +46,8 @@ public:
         EraseIf([owner](const Entry& e) { return e.owner == owner; });
     }
     void Clear() {
-        for (auto& e : entries_) e->alive = false;
+        for (auto& e : entries_)
+            e->alive = false;
         entries_.clear();
     }
 

@@ -14,11 +14,16 @@ Event<LogType, const std::string&>& Debug::Listeners() {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Log: return "info";
-        case LogType::Warning: return "warning";
-        case LogType::Error: return "error";
-        case LogType::Exception: return "exception";
-        case LogType::Assert: return "assert";
+        case LogType::Log:
+            return "info";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
+        case LogType::Exception:
+            return "exception";
+        case LogType::Assert:
+            return "assert";
     }
     return "unknown";
 }
@@ -29,12 +34,26 @@ void Debug::Write(LogType type, std::string_view message) {
     Listeners().Invoke(type, text);
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
-void Debug::LogAssertion(std::string_view message) { Write(LogType::Assert, message); }
-void Debug::SetConsoleEnabled(bool enabled) { consoleEnabled = enabled; }
-bool Debug::ConsoleEnabled() { return consoleEnabled; }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogType::Exception, message);
+}
+void Debug::LogAssertion(std::string_view message) {
+    Write(LogType::Assert, message);
+}
+void Debug::SetConsoleEnabled(bool enabled) {
+    consoleEnabled = enabled;
+}
+bool Debug::ConsoleEnabled() {
+    return consoleEnabled;
+}
 
 }  // namespace engine

@@ -52,9 +52,12 @@ bool Color::TryParseHex(const char* text, Color& out) {
         for (std::size_t j = i; j < i + 2; ++j) {
             const int c = std::tolower(static_cast<unsigned char>(text[j]));
             int digit;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else return false;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else
+                return false;
             value = value * 16 + digit;
         }
         channels[i / 2] = value;
@@ -69,7 +72,9 @@ std::uint32_t Color::ToRGBA8() const {
 }
 
 namespace Mathf {
-float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+float InverseLerp(float a, float b, float v) {
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
+}
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
@@ -77,10 +82,18 @@ float MoveTowards(float current, float target, float maxDelta) {
 bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8);
 }
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
@@ -90,7 +103,9 @@ float DeltaAngle(float current, float target) {
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
-float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 }  // namespace Mathf
 
 }  // namespace engine

@@ -55,6 +55,8 @@ Object* Object::Lookup(std::uint32_t index, std::uint32_t generation) {
     return IsAlive(index, generation) ? TheRegistry().slots[index].object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return TheRegistry().live; }
+std::size_t Object::LiveCount() {
+    return TheRegistry().live;
+}
 
 }  // namespace engine

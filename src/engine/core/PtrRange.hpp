@@ -18,8 +18,15 @@ public:
         using value_type = T*;
         explicit iterator(typename Vec::const_iterator it) : it_(it) {}
         T* operator*() const { return it_->get(); }
-        iterator& operator++() { ++it_; return *this; }
-        iterator operator++(int) { auto c = *this; ++it_; return c; }
+        iterator& operator++() {
+            ++it_;
+            return *this;
+        }
+        iterator operator++(int) {
+            auto c = *this;
+            ++it_;
+            return c;
+        }
         bool operator==(const iterator& o) const { return it_ == o.it_; }
         bool operator!=(const iterator& o) const { return it_ != o.it_; }
 
@@ -37,7 +44,8 @@ public:
     std::vector<T*> Snapshot() const {
         std::vector<T*> out;
         out.reserve(v_->size());
-        for (auto& p : *v_) out.push_back(p.get());
+        for (auto& p : *v_)
+            out.push_back(p.get());
         return out;
     }
 

@@ -20,17 +20,22 @@ void Templates::Register(std::string name, std::function<void(GameObject&)> buil
     Template t{name, std::move(build)};
     Table()[std::move(name)] = std::move(t);
 }
-bool Templates::Has(std::string_view name) { return Table().find(name) != Table().end(); }
+bool Templates::Has(std::string_view name) {
+    return Table().find(name) != Table().end();
+}
 const Template* Templates::Get(std::string_view name) {
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : &it->second;
 }
 std::vector<std::string> Templates::Names() {
     std::vector<std::string> names;
-    for (auto& [name, t] : Table()) names.push_back(name);
+    for (auto& [name, t] : Table())
+        names.push_back(name);
     return names;
 }
-void Templates::Clear() { Table().clear(); }
+void Templates::Clear() {
+    Table().clear();
+}
 
 GameObject& Instantiate(const Template& tmpl, GameObject* parent, bool active) {
     GameObject& root = GameObject::Create(tmpl.name, parent, false);

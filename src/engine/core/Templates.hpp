@@ -34,5 +34,4 @@ public:
 GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr, bool active = true);
 GameObject& Instantiate(const Template& tmpl, GameObject* parent = nullptr, bool active = true);
 
-
 }  // namespace engine

@@ -22,7 +22,8 @@ Affine Affine::operator*(const Affine& o) const {
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 4; ++j) {
             float v = (j == 3) ? m[i][3] : 0.0f;
-            for (int k = 0; k < 3; ++k) v += m[i][k] * o.m[k][j];
+            for (int k = 0; k < 3; ++k)
+                v += m[i][k] * o.m[k][j];
             r.m[i][j] = v;
         }
     }
@@ -67,9 +68,18 @@ Affine Affine::TRS(Vector3 t, Vector3 euler, Vector3 s) {
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
     const float r20 = -sy * cz + cy * sx * sz, r21 = sy * sz + cy * sx * cz, r22 = cy * cx;
     Affine a;
-    a.m[0][0] = r00 * s.x; a.m[0][1] = r01 * s.y; a.m[0][2] = r02 * s.z; a.m[0][3] = t.x;
-    a.m[1][0] = r10 * s.x; a.m[1][1] = r11 * s.y; a.m[1][2] = r12 * s.z; a.m[1][3] = t.y;
-    a.m[2][0] = r20 * s.x; a.m[2][1] = r21 * s.y; a.m[2][2] = r22 * s.z; a.m[2][3] = t.z;
+    a.m[0][0] = r00 * s.x;
+    a.m[0][1] = r01 * s.y;
+    a.m[0][2] = r02 * s.z;
+    a.m[0][3] = t.x;
+    a.m[1][0] = r10 * s.x;
+    a.m[1][1] = r11 * s.y;
+    a.m[1][2] = r12 * s.z;
+    a.m[1][3] = t.y;
+    a.m[2][0] = r20 * s.x;
+    a.m[2][1] = r21 * s.y;
+    a.m[2][2] = r22 * s.z;
+    a.m[2][3] = t.z;
     return a;
 }
 
@@ -86,7 +96,8 @@ void Transform::MarkDirty() {
     }
     worldDirty_ = true;
     OnTransformChanged();
-    for (GameObject* child : gameObject_->children()) child->transform().MarkDirty();
+    for (GameObject* child : gameObject_->children())
+        child->transform().MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -124,23 +135,28 @@ void Transform::SetPosition(Vector3 worldPosition) {
 
 Vector3 Transform::eulerAngles() const {
     Vector3 sum = localEuler_;
-    for (const Transform* p = parent(); p; p = p->parent()) sum += p->localEuler_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        sum += p->localEuler_;
     return sum;
 }
 
 void Transform::SetEulerAngles(Vector3 worldDegrees) {
     Vector3 parentSum{};
-    for (const Transform* p = parent(); p; p = p->parent()) parentSum += p->localEuler_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        parentSum += p->localEuler_;
     SetLocalEulerAngles(worldDegrees - parentSum);
 }
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
-    for (const Transform* p = parent(); p; p = p->parent()) s = Vector3::Scale(s, p->localScale_);
+    for (const Transform* p = parent(); p; p = p->parent())
+        s = Vector3::Scale(s, p->localScale_);
     return s;
 }
 
-Vector3 Transform::right() const { return localToWorld().MultiplyVector({1, 0, 0}).Normalized(); }
+Vector3 Transform::right() const {
+    return localToWorld().MultiplyVector({1, 0, 0}).Normalized();
+}
 
 void Transform::SetRight(Vector3 direction) {
     if (direction.x == 0 && direction.y == 0) return;
@@ -148,8 +164,14 @@ void Transform::SetRight(Vector3 direction) {
     SetEulerAngles({0, 0, angle});
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const { return localToWorld().MultiplyPoint(p); }
-Vector3 Transform::InverseTransformPoint(Vector3 p) const { return localToWorld().Inverse().MultiplyPoint(p); }
-Vector3 Transform::TransformVector(Vector3 v) const { return localToWorld().MultiplyVector(v); }
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    return localToWorld().MultiplyPoint(p);
+}
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    return localToWorld().Inverse().MultiplyPoint(p);
+}
+Vector3 Transform::TransformVector(Vector3 v) const {
+    return localToWorld().MultiplyVector(v);
+}
 
 }  // namespace engine

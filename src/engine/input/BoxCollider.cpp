@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void BoxCollider::OnEnable() { Physics::Register(*this); }
-void BoxCollider::OnDisable() { Physics::Unregister(*this); }
+void BoxCollider::OnEnable() {
+    Physics::Register(*this);
+}
+void BoxCollider::OnDisable() {
+    Physics::Unregister(*this);
+}
 
 }  // namespace engine

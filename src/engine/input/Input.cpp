@@ -30,7 +30,9 @@ InputState& S() {
     return state;
 }
 
-bool ValidButton(int b) { return b >= 0 && b < Input::kMouseButtons; }
+bool ValidButton(int b) {
+    return b >= 0 && b < Input::kMouseButtons;
+}
 int KeyIndex(Key k) {
     const int i = static_cast<int>(k);
     return (i > 0 && i < kKeyCount) ? i : -1;
@@ -85,7 +87,8 @@ void Apply(const InputEvent& e) {
             ReleaseButton(e.button, e.position);
             break;
         case T::TouchDown: {
-            if (Touch* t = FindTouch(e.button); t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+            if (Touch* t = FindTouch(e.button);
+                t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
                 t->deltaPosition += e.position - t->position;
                 t->position = e.position;
                 if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
@@ -140,13 +143,25 @@ void Apply(const InputEvent& e) {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[b]; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouseHeld[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
-Vector2 Input::mousePosition() { return S().mousePosition; }
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && S().mouseDown[b];
+}
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && S().mouseHeld[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && S().mouseUp[b];
+}
+Vector2 Input::mousePosition() {
+    return S().mousePosition;
+}
+Vector2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
         Debug::LogError("Input::GetTouch: index " + std::to_string(index) + " out of range (touch count " +
@@ -155,11 +170,22 @@ Touch Input::GetTouch(int index) {
     }
     return S().touches[static_cast<std::size_t>(index)];
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
 
-bool Input::GetKeyDown(Key k) { const int i = KeyIndex(k); return i >= 0 && S().keyDown[i]; }
-bool Input::GetKey(Key k) { const int i = KeyIndex(k); return i >= 0 && S().keyHeld[i]; }
-bool Input::GetKeyUp(Key k) { const int i = KeyIndex(k); return i >= 0 && S().keyUp[i]; }
+bool Input::GetKeyDown(Key k) {
+    const int i = KeyIndex(k);
+    return i >= 0 && S().keyDown[i];
+}
+bool Input::GetKey(Key k) {
+    const int i = KeyIndex(k);
+    return i >= 0 && S().keyHeld[i];
+}
+bool Input::GetKeyUp(Key k) {
+    const int i = KeyIndex(k);
+    return i >= 0 && S().keyUp[i];
+}
 bool Input::anyKey() {
     const auto& s = S();
     return s.keyHeld.any() || s.mouseHeld[0] || s.mouseHeld[1] || s.mouseHeld[2];
@@ -168,31 +194,40 @@ bool Input::anyKeyDown() {
     const auto& s = S();
     return s.keyDown.any() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2];
 }
-const std::string& Input::inputString() { return S().text; }
+const std::string& Input::inputString() {
+    return S().text;
+}
 
-void Input::Enqueue(InputEvent event) { S().queue.push_back(std::move(event)); }
+void Input::Enqueue(InputEvent event) {
+    S().queue.push_back(std::move(event));
+}
 
 void Input::ProcessEvents() {
     auto& s = S();
-    for (int b = 0; b < kMouseButtons; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
+    for (int b = 0; b < kMouseButtons; ++b)
+        s.mouseDown[b] = s.mouseUp[b] = false;
     s.keyDown.reset();
     s.keyUp.reset();
     s.text.clear();
     s.scroll = {};
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
     std::vector<InputEvent> events;
     events.swap(s.queue);
-    for (const auto& e : events) Apply(e);
+    for (const auto& e : events)
+        Apply(e);
 }
 
 void Input::Install() {
     auto& s = S();
     if (s.hook != 0) Engine::RemoveHook(s.hook);
-    s.hook = Engine::AddHook(FramePhase::Input, [] { ProcessEvents(); }, kHookOrder);
+    s.hook = Engine::AddHook(
+        FramePhase::Input, [] { ProcessEvents(); }, kHookOrder);
 }
 
 void Input::Reset() {

@@ -36,14 +36,26 @@ struct Touch {
 };
 
 struct InputEvent {
-    enum class Type { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Text, Wheel };
+    enum class Type {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        KeyDown,
+        KeyUp,
+        Text,
+        Wheel
+    };
     Type type = Type::MouseMove;
-    Vector2 position;       // pointer and touch events
-    int button = 0;         // mouse button (0 left, 1 right, 2 middle), or a touch's finger id
-    Key key = Key::None;    // key events
-    bool repeat = false;    // key-down produced by auto-repeat
-    std::string text;       // text events (UTF-8)
-    Vector2 wheel;          // wheel events: x right, y away from the user
+    Vector2 position;     // pointer and touch events
+    int button = 0;       // mouse button (0 left, 1 right, 2 middle), or a touch's finger id
+    Key key = Key::None;  // key events
+    bool repeat = false;  // key-down produced by auto-repeat
+    std::string text;     // text events (UTF-8)
+    Vector2 wheel;        // wheel events: x right, y away from the user
 
     static InputEvent MouseMove(Vector2 p) { return Make(Type::MouseMove, p, 0); }
     static InputEvent MouseDown(Vector2 p, int button = 0) { return Make(Type::MouseDown, p, button); }
@@ -51,10 +63,30 @@ struct InputEvent {
     static InputEvent TouchDown(int finger, Vector2 p) { return Make(Type::TouchDown, p, finger); }
     static InputEvent TouchMove(int finger, Vector2 p) { return Make(Type::TouchMove, p, finger); }
     static InputEvent TouchUp(int finger, Vector2 p) { return Make(Type::TouchUp, p, finger); }
-    static InputEvent KeyDown(Key k) { InputEvent e; e.type = Type::KeyDown; e.key = k; return e; }
-    static InputEvent KeyUp(Key k) { InputEvent e; e.type = Type::KeyUp; e.key = k; return e; }
-    static InputEvent Text(std::string t) { InputEvent e; e.type = Type::Text; e.text = std::move(t); return e; }
-    static InputEvent Wheel(Vector2 d) { InputEvent e; e.type = Type::Wheel; e.wheel = d; return e; }
+    static InputEvent KeyDown(Key k) {
+        InputEvent e;
+        e.type = Type::KeyDown;
+        e.key = k;
+        return e;
+    }
+    static InputEvent KeyUp(Key k) {
+        InputEvent e;
+        e.type = Type::KeyUp;
+        e.key = k;
+        return e;
+    }
+    static InputEvent Text(std::string t) {
+        InputEvent e;
+        e.type = Type::Text;
+        e.text = std::move(t);
+        return e;
+    }
+    static InputEvent Wheel(Vector2 d) {
+        InputEvent e;
+        e.type = Type::Wheel;
+        e.wheel = d;
+        return e;
+    }
 
 private:
     static InputEvent Make(Type t, Vector2 p, int b) {

@@ -57,6 +57,8 @@ int LayerMask::AddLayer(std::string name) {
     return -1;
 }
 
-void LayerMask::ResetNames() { Names() = BuiltIn(); }
+void LayerMask::ResetNames() {
+    Names() = BuiltIn();
+}
 
 }  // namespace engine

@@ -60,9 +60,10 @@ bool Intersect(const BoxCollider& box, const Ray& ray, RaycastHit& hit) {
     hit.point = ray.origin + ray.direction * tNear;
     hit.distance = tNear * ray.direction.Magnitude();
     // Normals transform by the inverse transpose.
-    const Vector3 n{toLocal.m[0][0] * localNormal.x + toLocal.m[1][0] * localNormal.y + toLocal.m[2][0] * localNormal.z,
-                    toLocal.m[0][1] * localNormal.x + toLocal.m[1][1] * localNormal.y + toLocal.m[2][1] * localNormal.z,
-                    toLocal.m[0][2] * localNormal.x + toLocal.m[1][2] * localNormal.y + toLocal.m[2][2] * localNormal.z};
+    const Vector3 n{
+        toLocal.m[0][0] * localNormal.x + toLocal.m[1][0] * localNormal.y + toLocal.m[2][0] * localNormal.z,
+        toLocal.m[0][1] * localNormal.x + toLocal.m[1][1] * localNormal.y + toLocal.m[2][1] * localNormal.z,
+        toLocal.m[0][2] * localNormal.x + toLocal.m[1][2] * localNormal.y + toLocal.m[2][2] * localNormal.z};
     hit.normal = n.Normalized();
     hit.collider = const_cast<BoxCollider*>(&box);
     return true;
@@ -87,8 +88,9 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     std::vector<RaycastHit> hits;
     Collect(ray, maxDistance, layerMask, hits);
     if (hits.empty()) return false;
-    auto best = std::min_element(hits.begin(), hits.end(),
-                                 [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    auto best = std::min_element(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     hit = *best;
     return true;
 }

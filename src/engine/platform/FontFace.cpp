@@ -21,7 +21,9 @@ bool EnsureInit() {
     return ok;
 }
 
-TTF_Font* F(void* p) { return static_cast<TTF_Font*>(p); }
+TTF_Font* F(void* p) {
+    return static_cast<TTF_Font*>(p);
+}
 
 }  // namespace
 
@@ -42,11 +44,21 @@ FontFace::~FontFace() {
     if (font_) TTF_CloseFont(F(font_));
 }
 
-int FontFace::ascent() const { return TTF_FontAscent(F(font_)); }
-int FontFace::descent() const { return TTF_FontDescent(F(font_)); }
-int FontFace::height() const { return TTF_FontHeight(F(font_)); }
-int FontFace::lineSkip() const { return TTF_FontLineSkip(F(font_)); }
-bool FontFace::HasGlyph(std::uint32_t cp) const { return TTF_GlyphIsProvided32(F(font_), cp) != 0; }
+int FontFace::ascent() const {
+    return TTF_FontAscent(F(font_));
+}
+int FontFace::descent() const {
+    return TTF_FontDescent(F(font_));
+}
+int FontFace::height() const {
+    return TTF_FontHeight(F(font_));
+}
+int FontFace::lineSkip() const {
+    return TTF_FontLineSkip(F(font_));
+}
+bool FontFace::HasGlyph(std::uint32_t cp) const {
+    return TTF_GlyphIsProvided32(F(font_), cp) != 0;
+}
 
 bool FontFace::Metrics(std::uint32_t cp, GlyphMetrics& m) const {
     return TTF_GlyphMetrics32(F(font_), cp, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) == 0;
@@ -67,7 +79,8 @@ bool FontFace::Render(std::uint32_t cp, Image& out) const {
     for (int y = 0; y < c->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) +
                                                                  static_cast<std::size_t>(y) * c->pitch);
-        for (int x = 0; x < c->w; ++x) out.pixels[static_cast<std::size_t>(y) * c->w + x] = 0xFFFFFF00u | (row[x] & 0xFFu);
+        for (int x = 0; x < c->w; ++x)
+            out.pixels[static_cast<std::size_t>(y) * c->w + x] = 0xFFFFFF00u | (row[x] & 0xFFu);
     }
     SDL_UnlockSurface(c);
     SDL_FreeSurface(c);

@@ -19,7 +19,8 @@ struct Image {
     std::vector<std::uint32_t> pixels;
 
     Image() = default;
-    Image(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+    Image(int w, int h, std::uint32_t fill = 0)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
     bool empty() const { return width <= 0 || height <= 0; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 

@@ -12,7 +12,8 @@ namespace {
 void EnsureInit() {
     static const bool done = [] {
         const int want = IMG_INIT_PNG | IMG_INIT_JPG;
-        if ((IMG_Init(want) & want) != want) Debug::LogWarning(std::string("image codecs: ") + IMG_GetError());
+        if ((IMG_Init(want) & want) != want)
+            Debug::LogWarning(std::string("image codecs: ") + IMG_GetError());
         return true;
     }();
     (void)done;
@@ -24,15 +25,21 @@ struct VectorStream {
     Sint64 pos = 0;
 };
 
-Sint64 VsSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<VectorStream*>(rw->hidden.unknown.data1)->out->size()); }
+Sint64 VsSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<VectorStream*>(rw->hidden.unknown.data1)->out->size());
+}
 Sint64 VsSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? s->pos : static_cast<Sint64>(s->out->size());
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? s->pos
+                                          : static_cast<Sint64>(s->out->size());
     if (base + offset < 0) return -1;
     s->pos = base + offset;
     return s->pos;
 }
-size_t VsRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t VsRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 size_t VsWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
     const size_t n = size * count;
@@ -66,13 +73,17 @@ bool FromSurface(SDL_Surface* loaded, Image& out) {
 
 }  // namespace
 
-std::uint32_t PackRGBA8(Color c) { return c.ToRGBA8(); }
+std::uint32_t PackRGBA8(Color c) {
+    return c.ToRGBA8();
+}
 Color UnpackRGBA8(std::uint32_t p) {
     return Color::FromRGBA8(static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255),
                             static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255));
 }
 
-Color Image::GetPixel(int x, int y) const { return UnpackRGBA8(Pixel(x, y)); }
+Color Image::GetPixel(int x, int y) const {
+    return UnpackRGBA8(Pixel(x, y));
+}
 Color Image::GetPixelAtScreenPoint(Vector2 p) const {
     return GetPixel(Mathf::FloorToInt(p.x), height - 1 - Mathf::FloorToInt(p.y));
 }
@@ -108,9 +119,11 @@ bool ImageCodec::Load(const std::string& path, Image& out) {
 bool ImageCodec::EncodePng(const Image& image, std::vector<std::uint8_t>& out) {
     EnsureInit();
     out.clear();
-    if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+        return false;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA8888);
     if (!s) return false;
     VectorStream stream{&out};
     SDL_RWops* rw = SDL_AllocRW();

@@ -25,14 +25,12 @@ struct SdlRenderDevice::Impl {
     bool videoInit = false;
     std::vector<SDL_Texture*> textures{nullptr};  // index = DeviceTexture; slot 0 unused
     std::vector<DeviceTexture> freeSlots;
-    DeviceTexture target = 0;                     // the current target; 0 is the screen
-    std::vector<std::uint32_t> convert;           // upload scratch
+    DeviceTexture target = 0;                       // the current target; 0 is the screen
+    std::vector<std::uint32_t> convert;             // upload scratch
     std::unordered_map<SDL_FingerID, int> fingers;  // platform finger -> small id
     int nextFinger = 0;
 
-    SDL_Texture* Get(DeviceTexture t) const {
-        return (t > 0 && t < textures.size()) ? textures[t] : nullptr;
-    }
+    SDL_Texture* Get(DeviceTexture t) const { return (t > 0 && t < textures.size()) ? textures[t] : nullptr; }
 
     ~Impl() {
         for (SDL_Texture* t : textures)
@@ -46,10 +44,16 @@ struct SdlRenderDevice::Impl {
 
 SdlRenderDevice::SdlRenderDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 // The developer GUI keeps a texture on the renderer; it lets go of it while the renderer exists.
-SdlRenderDevice::~SdlRenderDevice() { ImGuiHost::ReleaseDevice(*this); }
+SdlRenderDevice::~SdlRenderDevice() {
+    ImGuiHost::ReleaseDevice(*this);
+}
 
-SDL_Window* SdlRenderDevice::sdlWindow() const { return impl_->window; }
-SDL_Renderer* SdlRenderDevice::sdlRenderer() const { return impl_->renderer; }
+SDL_Window* SdlRenderDevice::sdlWindow() const {
+    return impl_->window;
+}
+SDL_Renderer* SdlRenderDevice::sdlRenderer() const {
+    return impl_->renderer;
+}
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height) {
     auto impl = std::make_unique<Impl>();
@@ -68,8 +72,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string& title, int width, int height,
-                                                               bool vsync) {
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string& title, int width,
+                                                               int height, bool vsync) {
     auto impl = std::make_unique<Impl>();
     // Touches are turned into pointer 0 by Input itself; no synthetic mouse events from SDL.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -91,8 +95,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
                         "' driver, which shows nothing");
         return nullptr;
     }
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
         Debug::LogError(std::string("window: ") + SDL_GetError());
         return nullptr;
@@ -101,8 +105,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
     if (!impl->renderer) {
-        Debug::LogWarning(std::string("no hardware renderer (") + SDL_GetError() + "), using the software one");
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        Debug::LogWarning(std::string("no hardware renderer (") + SDL_GetError() +
+                          "), using the software one");
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!impl->renderer) {
         Debug::LogError(std::string("renderer: ") + SDL_GetError());
@@ -113,7 +119,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }
 
-bool SdlRenderDevice::isWindow() const { return impl_->window != nullptr; }
+bool SdlRenderDevice::isWindow() const {
+    return impl_->window != nullptr;
+}
 
 void SdlRenderDevice::ToggleFullscreen() {
     if (!impl_->window) return;
@@ -154,11 +162,12 @@ float SdlRenderDevice::dpi() const {
 }
 
 DeviceTexture SdlRenderDevice::CreateTexture(int width, int height, bool renderTarget) {
-    SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width,
-                                       height);
+    SDL_Texture* t =
+        SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                          renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) {
-        Debug::LogError("texture " + std::to_string(width) + "x" + std::to_string(height) + ": " + SDL_GetError());
+        Debug::LogError("texture " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                        SDL_GetError());
         return 0;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -183,7 +192,8 @@ void SdlRenderDevice::UpdateTexture(DeviceTexture texture, const std::uint32_t* 
     const std::size_t n = static_cast<std::size_t>(w) * h;
     auto& c = impl_->convert;
     c.resize(n);
-    for (std::size_t i = 0; i < n; ++i) c[i] = (pixels[i] >> 8) | (pixels[i] << 24);  // RGBA -> ARGB
+    for (std::size_t i = 0; i < n; ++i)
+        c[i] = (pixels[i] >> 8) | (pixels[i] << 24);  // RGBA -> ARGB
     SDL_UpdateTexture(t, nullptr, c.data(), w * 4);
 }
 
@@ -265,7 +275,9 @@ bool SdlRenderDevice::ReadPixels(int x, int y, int w, int h, std::vector<std::ui
     return true;
 }
 
-void SdlRenderDevice::Flush() { SDL_RenderFlush(impl_->renderer); }
+void SdlRenderDevice::Flush() {
+    SDL_RenderFlush(impl_->renderer);
+}
 
 void SdlRenderDevice::Present() {
     if (screenHeld()) return;
@@ -330,13 +342,14 @@ void SdlRenderDevice::PumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                const int b = e.button.button == SDL_BUTTON_LEFT    ? 0
-                              : e.button.button == SDL_BUTTON_RIGHT ? 1
+                const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                              : e.button.button == SDL_BUTTON_RIGHT  ? 1
                               : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                      : -1;
                 if (b < 0) break;
                 const Vector2 p = toScreen(e.button.x, e.button.y);
-                Input::Enqueue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(p, b) : InputEvent::MouseUp(p, b));
+                Input::Enqueue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(p, b)
+                                                             : InputEvent::MouseUp(p, b));
                 break;
             }
             case SDL_MOUSEWHEEL: {
@@ -354,12 +367,14 @@ void SdlRenderDevice::PumpEvents() {
                 break;
             case SDL_FINGERMOTION: {
                 const int id = fingerId(e.tfinger.fingerId, false);
-                if (id >= 0) Input::Enqueue(InputEvent::TouchMove(id, fingerToScreen(e.tfinger.x, e.tfinger.y)));
+                if (id >= 0)
+                    Input::Enqueue(InputEvent::TouchMove(id, fingerToScreen(e.tfinger.x, e.tfinger.y)));
                 break;
             }
             case SDL_FINGERUP: {
                 const int id = fingerId(e.tfinger.fingerId, false);
-                if (id >= 0) Input::Enqueue(InputEvent::TouchUp(id, fingerToScreen(e.tfinger.x, e.tfinger.y)));
+                if (id >= 0)
+                    Input::Enqueue(InputEvent::TouchUp(id, fingerToScreen(e.tfinger.x, e.tfinger.y)));
                 impl_->fingers.erase(e.tfinger.fingerId);
                 break;
             }

@@ -23,14 +23,20 @@ CameraRegistry& R() {
 
 }  // namespace
 
-int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
-int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+int Camera::pixelWidth() const {
+    return targetTexture ? targetTexture->width() : Screen::width();
+}
+int Camera::pixelHeight() const {
+    return targetTexture ? targetTexture->height() : Screen::height();
+}
 float Camera::aspect() const {
     const int h = pixelHeight();
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
-CameraView Camera::View() const { return View(pixelWidth(), pixelHeight()); }
+CameraView Camera::View() const {
+    return View(pixelWidth(), pixelHeight());
+}
 
 CameraView Camera::View(int w, int h) const {
     CameraView v;
@@ -60,11 +66,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
     const Vector3 s = WorldToScreenPoint(w);
-    return {s.x / static_cast<float>(std::max(1, pixelWidth())), s.y / static_cast<float>(std::max(1, pixelHeight())), s.z};
+    return {s.x / static_cast<float>(std::max(1, pixelWidth())),
+            s.y / static_cast<float>(std::max(1, pixelHeight())), s.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
-    return ScreenToWorldPoint({vp.x * static_cast<float>(pixelWidth()), vp.y * static_cast<float>(pixelHeight()), vp.z});
+    return ScreenToWorldPoint(
+        {vp.x * static_cast<float>(pixelWidth()), vp.y * static_cast<float>(pixelHeight()), vp.z});
 }
 
 Ray Camera::ScreenPointToRay(Vector2 s) const {
@@ -80,7 +88,9 @@ Rect Camera::worldRect() const {
     return {v.x - hw, v.y - hh, 2 * hw, 2 * hh};
 }
 
-void Camera::Render() { RenderPipeline::RenderCamera(*this); }
+void Camera::Render() {
+    RenderPipeline::RenderCamera(*this);
+}
 
 void Camera::OnEnable() {
     auto& r = R();

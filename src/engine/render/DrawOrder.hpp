@@ -13,10 +13,10 @@
 namespace engine {
 
 struct DrawKey {
-    int layer = 0;              // sorting layer value
-    int order = 0;              // sorting order
-    float z = 0;                // world z of the renderer's object
-    std::uint32_t sequence = 0; // hierarchy order
+    int layer = 0;               // sorting layer value
+    int order = 0;               // sorting order
+    float z = 0;                 // world z of the renderer's object
+    std::uint32_t sequence = 0;  // hierarchy order
 };
 
 constexpr bool DrawsBefore(const DrawKey& a, const DrawKey& b) {

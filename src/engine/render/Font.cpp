@@ -25,7 +25,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
     const double h = face->height();
     const double side = std::sqrt(300.0 * 0.7 * h * h);
     int size = 256;
-    while (size < side && size < kMaxAtlas) size *= 2;
+    while (size < side && size < kMaxAtlas)
+        size *= 2;
     f->face_ = std::move(face);
     f->atlas_ = Texture::Create(size, size);
     f->atlas_->name = "font atlas " + path;
@@ -52,9 +53,15 @@ std::shared_ptr<Font> Font::Default(int pixelSize, bool bold) {
 
 Font::~Font() = default;
 
-float Font::LineHeight() const { return static_cast<float>(face_->lineSkip()); }
-float Font::Ascent() const { return static_cast<float>(face_->ascent()); }
-float Font::Descent() const { return static_cast<float>(face_->descent()); }
+float Font::LineHeight() const {
+    return static_cast<float>(face_->lineSkip());
+}
+float Font::Ascent() const {
+    return static_cast<float>(face_->ascent());
+}
+float Font::Descent() const {
+    return static_cast<float>(face_->descent());
+}
 
 const Font::Glyph* Font::FindGlyph(std::uint32_t cp) const {
     auto it = glyphs_.find(cp);
@@ -98,7 +105,8 @@ void Font::Grow() {
     auto& dst = bigger->mutablePixels();
     const auto& src = atlas_->pixels();
     for (int y = 0; y < old; ++y)
-        std::copy(src.begin() + static_cast<std::ptrdiff_t>(y) * old, src.begin() + static_cast<std::ptrdiff_t>(y + 1) * old,
+        std::copy(src.begin() + static_cast<std::ptrdiff_t>(y) * old,
+                  src.begin() + static_cast<std::ptrdiff_t>(y + 1) * old,
                   dst.begin() + static_cast<std::ptrdiff_t>(y) * old * 2);
     atlas_ = std::move(bigger);
     ++atlasVersion_;
@@ -127,7 +135,8 @@ const Font::Glyph& Font::GetGlyph(std::uint32_t cp) {
             const int aw = atlas_->width();
             for (int j = 0; j < img.height; ++j)
                 for (int i = 0; i < img.width; ++i)
-                    px[static_cast<std::size_t>(y + j) * aw + x + i] = img.pixels[static_cast<std::size_t>(j) * img.width + i];
+                    px[static_cast<std::size_t>(y + j) * aw + x + i] =
+                        img.pixels[static_cast<std::size_t>(j) * img.width + i];
             atlas_->Apply();
             g.x = x;
             g.y = y;
@@ -159,7 +168,8 @@ Vector2 Font::MeasureText(std::string_view text) const {
     std::size_t start = 0;
     for (;;) {
         const std::size_t nl = text.find('\n', start);
-        widest = std::max(widest, MeasureLine(text.substr(start, nl == std::string_view::npos ? text.npos : nl - start)));
+        widest = std::max(
+            widest, MeasureLine(text.substr(start, nl == std::string_view::npos ? text.npos : nl - start)));
         if (nl == std::string_view::npos) break;
         start = nl + 1;
         ++lines;
@@ -170,7 +180,8 @@ Vector2 Font::MeasureText(std::string_view text) const {
 void Font::GlyphQuads(std::string_view text, Vector2 origin, Color color, std::vector<Vertex>& vertices,
                       std::vector<int>& indices, float scale) {
     // Rasterise every glyph first, so the atlas size is settled before any UV is computed.
-    for (std::size_t i = 0; i < text.size();) GetGlyph(engine::NextCodepoint(text, i));
+    for (std::size_t i = 0; i < text.size();)
+        GetGlyph(engine::NextCodepoint(text, i));
     const float aw = static_cast<float>(atlas_->width()), ah = static_cast<float>(atlas_->height());
     float penX = origin.x, lineTop = origin.y;
     std::uint32_t prev = 0;
@@ -188,16 +199,19 @@ void Font::GlyphQuads(std::string_view text, Vector2 origin, Color color, std::v
         if (!g) continue;
         if (g->visible) {
             const float x0 = penX + static_cast<float>(g->offsetX) * scale, y0 = lineTop;
-            const float x1 = x0 + static_cast<float>(g->w) * scale, y1 = y0 + static_cast<float>(g->h) * scale;
+            const float x1 = x0 + static_cast<float>(g->w) * scale,
+                        y1 = y0 + static_cast<float>(g->h) * scale;
             // Atlas rows are stored top row first; engine v runs up from the bottom row.
             const float u0 = static_cast<float>(g->x) / aw, u1 = static_cast<float>(g->x + g->w) / aw;
-            const float vTop = 1.0f - static_cast<float>(g->y) / ah, vBottom = 1.0f - static_cast<float>(g->y + g->h) / ah;
+            const float vTop = 1.0f - static_cast<float>(g->y) / ah,
+                        vBottom = 1.0f - static_cast<float>(g->y + g->h) / ah;
             const int base = static_cast<int>(vertices.size());
             vertices.push_back({{x0, y0}, color, {u0, vTop}});
             vertices.push_back({{x1, y0}, color, {u1, vTop}});
             vertices.push_back({{x1, y1}, color, {u1, vBottom}});
             vertices.push_back({{x0, y1}, color, {u0, vBottom}});
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices.push_back(base + k);
         }
         penX += static_cast<float>(g->advance) * scale;
     }
@@ -210,7 +224,8 @@ void Font::DrawText(std::string_view text, Vector2 origin, Color color, float sc
     idx.clear();
     GlyphQuads(text, origin, color, v, idx, scale);
     if (!idx.empty())
-        Graphics::DrawGeometry(texture(), v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        Graphics::DrawGeometry(texture(), v.data(), static_cast<int>(v.size()), idx.data(),
+                               static_cast<int>(idx.size()));
 }
 
 }  // namespace engine

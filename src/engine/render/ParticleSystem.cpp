@@ -72,9 +72,13 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
-void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void ParticleSystem::Emit() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
@@ -145,10 +149,22 @@ void ParticleSystem::Draw(const CameraView& view) {
         DeviceVertex q[4];
         ToDeviceColor(c, q[0]);
         q[1] = q[2] = q[3] = q[0];
-        q[0].x = cx - half; q[0].y = cy - half; q[0].u = uv.xMin(); q[0].v = 1.0f - uv.yMax();
-        q[1].x = cx + half; q[1].y = cy - half; q[1].u = uv.xMax(); q[1].v = 1.0f - uv.yMax();
-        q[2].x = cx + half; q[2].y = cy + half; q[2].u = uv.xMax(); q[2].v = 1.0f - uv.yMin();
-        q[3].x = cx - half; q[3].y = cy + half; q[3].u = uv.xMin(); q[3].v = 1.0f - uv.yMin();
+        q[0].x = cx - half;
+        q[0].y = cy - half;
+        q[0].u = uv.xMin();
+        q[0].v = 1.0f - uv.yMax();
+        q[1].x = cx + half;
+        q[1].y = cy - half;
+        q[1].u = uv.xMax();
+        q[1].v = 1.0f - uv.yMax();
+        q[2].x = cx + half;
+        q[2].y = cy + half;
+        q[2].u = uv.xMax();
+        q[2].v = 1.0f - uv.yMin();
+        q[3].x = cx - half;
+        q[3].y = cy + half;
+        q[3].u = uv.xMin();
+        q[3].v = 1.0f - uv.yMin();
         Graphics::DrawDeviceQuad(tex, q);
     }
 }

@@ -38,14 +38,14 @@ public:
     bool playOnAwake = true;
     float startLifetime = 1;
     float startSpeed = 2;
-    float startSize = 0.2f;        // world units
-    float endSizeFactor = 1;       // size multiplier at the end of life
+    float startSize = 0.2f;   // world units
+    float endSizeFactor = 1;  // size multiplier at the end of life
     Color startColor = Color::white();
     ColorGradient colorOverLifetime;
-    float emissionRate = 10;       // per second
+    float emissionRate = 10;  // per second
     int maxParticles = 1000;
     float gravityModifier = 0;
-    float spreadAngle = 25;        // degrees either side of local +y
+    float spreadAngle = 25;  // degrees either side of local +y
     float shapeRadius = 0;
     bool useUnscaledTime = false;
     // The picture of one particle; null draws a soft round dot.

@@ -41,9 +41,15 @@ inline void EmitQuad(const Texture* texture, const Affine& m, const CameraView& 
     bool aligned = x1 > x0 && y1 > y0;
     for (int i = 0; i < 4 && aligned; ++i) {
         const bool left = q[i].x == x0, right = q[i].x == x1, top = q[i].y == y0, bottom = q[i].y == y1;
-        const int k = (left && top) ? 0 : (right && top) ? 1 : (right && bottom) ? 2 : (left && bottom) ? 3 : -1;
-        if (k < 0 || slot[k] >= 0) aligned = false;
-        else slot[k] = i;
+        const int k = (left && top)       ? 0
+                      : (right && top)    ? 1
+                      : (right && bottom) ? 2
+                      : (left && bottom)  ? 3
+                                          : -1;
+        if (k < 0 || slot[k] >= 0)
+            aligned = false;
+        else
+            slot[k] = i;
     }
     if (aligned) {
         const DeviceVertex ordered[4] = {q[slot[0]], q[slot[1]], q[slot[2]], q[slot[3]]};

@@ -19,13 +19,16 @@ void QuadRenderer::SetUVRect(Rect r) {
 }
 
 void QuadRenderer::SetColor(Color c) {
-    for (auto& k : colors) k = c;
+    for (auto& k : colors)
+        k = c;
 }
 
 void QuadRenderer::Draw(const CameraView& view) {
     DeviceVertex cols[4];
-    for (int i = 0; i < 4; ++i) ToDeviceColor(colors[i], cols[i]);
-    EmitQuad(texture ? texture.get() : Graphics::WhiteTexture(), transform().localToWorld(), view, positions, uvs, cols);
+    for (int i = 0; i < 4; ++i)
+        ToDeviceColor(colors[i], cols[i]);
+    EmitQuad(texture ? texture.get() : Graphics::WhiteTexture(), transform().localToWorld(), view, positions,
+             uvs, cols);
 }
 
 }  // namespace engine

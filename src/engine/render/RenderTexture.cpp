@@ -24,7 +24,9 @@ Image RenderTexture::ReadImage() const {
     return img;
 }
 
-std::shared_ptr<Texture> RenderTexture::ReadPixels() const { return Texture::FromImage(ReadImage()); }
+std::shared_ptr<Texture> RenderTexture::ReadPixels() const {
+    return Texture::FromImage(ReadImage());
+}
 
 void RenderTexture::ReadPixels(Texture& destination, RectInt r, int dstX, int dstY) const {
     auto copy = ReadPixels();

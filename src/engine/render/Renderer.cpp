@@ -4,7 +4,11 @@
 
 namespace engine {
 
-std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
-void Renderer::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+std::string Renderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID);
+}
+void Renderer::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
 
 }  // namespace engine

@@ -25,7 +25,8 @@ struct CameraView {
     float ToTargetY(float wy) const { return halfHeight - (wy - y) * scale; }
     // True when the target-space box [x0,x1]x[y0,y1] touches the target.
     bool Overlaps(float x0, float y0, float x1, float y1) const {
-        return x1 >= 0 && y1 >= 0 && x0 <= static_cast<float>(targetWidth) && y0 <= static_cast<float>(targetHeight);
+        return x1 >= 0 && y1 >= 0 && x0 <= static_cast<float>(targetWidth) &&
+               y0 <= static_cast<float>(targetHeight);
     }
 };
 

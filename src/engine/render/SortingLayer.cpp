@@ -11,7 +11,8 @@ std::vector<std::string>& L() {
 }  // namespace
 
 void SortingLayer::SetLayers(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     L() = std::move(names);
 }
 
@@ -40,9 +41,15 @@ std::string SortingLayer::IDToName(int id) {
     return (id >= 0 && id < static_cast<int>(l.size())) ? l[static_cast<std::size_t>(id)] : std::string();
 }
 
-int SortingLayer::GetLayerValueFromID(int id) { return (id >= 0 && id < static_cast<int>(L().size())) ? id : 0; }
+int SortingLayer::GetLayerValueFromID(int id) {
+    return (id >= 0 && id < static_cast<int>(L().size())) ? id : 0;
+}
 
-std::vector<std::string> SortingLayer::layers() { return L(); }
-void SortingLayer::Reset() { L() = {"Default"}; }
+std::vector<std::string> SortingLayer::layers() {
+    return L();
+}
+void SortingLayer::Reset() {
+    L() = {"Default"};
+}
 
 }  // namespace engine

@@ -24,7 +24,9 @@ Rect Sprite::uvRect() const {
     return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
-Vector2 Sprite::worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+Vector2 Sprite::worldSize() const {
+    return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit};
+}
 
 namespace {
 std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Table() {
@@ -43,7 +45,9 @@ std::shared_ptr<Sprite> Sprites::Get(std::string_view name) {
     return it == Table().end() ? nullptr : it->second;
 }
 
-bool Sprites::Has(std::string_view name) { return Table().find(name) != Table().end(); }
+bool Sprites::Has(std::string_view name) {
+    return Table().find(name) != Table().end();
+}
 
 void Sprites::Remove(std::string_view name) {
     auto it = Table().find(name);
@@ -52,10 +56,13 @@ void Sprites::Remove(std::string_view name) {
 
 std::vector<std::string> Sprites::Names() {
     std::vector<std::string> out;
-    for (auto& [k, v] : Table()) out.push_back(k);
+    for (auto& [k, v] : Table())
+        out.push_back(k);
     return out;
 }
 
-void Sprites::Clear() { Table().clear(); }
+void Sprites::Clear() {
+    Table().clear();
+}
 
 }  // namespace engine

@@ -49,7 +49,8 @@ void SpriteRenderer::Draw(const CameraView& view) {
     Vector3 c[4];
     Corners(*sprite, flipX, flipY, c);
     const Rect uv = sprite->uvRect();
-    const Vector2 uvs[4] = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+    const Vector2 uvs[4] = {
+        {uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
     DeviceVertex col{};
     ToDeviceColor(color, col);
     const DeviceVertex cols[4] = {col, col, col, col};

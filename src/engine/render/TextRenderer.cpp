@@ -26,7 +26,8 @@ void TextRenderer::Draw(const CameraView& view) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t nl = text.find('\n', start);
-        const std::string_view line(text.data() + start, (nl == std::string::npos ? text.size() : nl) - start);
+        const std::string_view line(text.data() + start,
+                                    (nl == std::string::npos ? text.size() : nl) - start);
         const float w = f->MeasureLine(line);
         const float x = column == 0 ? 0.0f : column == 1 ? (size.x - w) * 0.5f : size.x - w;
         f->GlyphQuads(line, {x, lineTop}, color, vertices_, indices_);
@@ -57,8 +58,8 @@ void TextRenderer::Draw(const CameraView& view) {
         y1 = std::max(y1, d.y);
     }
     if (!view.Overlaps(x0, y0, x1, y1)) return;
-    Graphics::DrawDeviceGeometry(f->texture(), device_.data(), static_cast<int>(device_.size()), indices_.data(),
-                                 static_cast<int>(indices_.size()));
+    Graphics::DrawDeviceGeometry(f->texture(), device_.data(), static_cast<int>(device_.size()),
+                                 indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace engine

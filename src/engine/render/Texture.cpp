@@ -18,11 +18,14 @@ Texture::~Texture() {
     if (handle_ && d && d->serial() == deviceSerial_) d->DestroyTexture(handle_);
 }
 
-std::shared_ptr<Texture> Texture::Create(int width, int height) { return std::make_shared<Texture>(width, height); }
+std::shared_ptr<Texture> Texture::Create(int width, int height) {
+    return std::make_shared<Texture>(width, height);
+}
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint32_t* rgba) {
     auto t = std::make_shared<Texture>(width, height);
-    if (rgba && t->width_ == width && t->height_ == height) std::copy(rgba, rgba + t->pixels_.size(), t->pixels_.begin());
+    if (rgba && t->width_ == width && t->height_ == height)
+        std::copy(rgba, rgba + t->pixels_.size(), t->pixels_.begin());
     return t;
 }
 
@@ -67,19 +70,26 @@ std::size_t Texture::Index(int x, int y) const {
     return static_cast<std::size_t>(height_ - 1 - y) * width_ + x;
 }
 
-std::uint32_t Texture::GetPixel32(int x, int y) const { return pixels_.empty() ? 0u : pixels_[Index(x, y)]; }
+std::uint32_t Texture::GetPixel32(int x, int y) const {
+    return pixels_.empty() ? 0u : pixels_[Index(x, y)];
+}
 void Texture::SetPixel32(int x, int y, std::uint32_t rgba) {
     if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[Index(x, y)] = rgba;
 }
-Color Texture::GetPixel(int x, int y) const { return UnpackRGBA8(GetPixel32(x, y)); }
-void Texture::SetPixel(int x, int y, Color c) { SetPixel32(x, y, c.ToRGBA8()); }
+Color Texture::GetPixel(int x, int y) const {
+    return UnpackRGBA8(GetPixel32(x, y));
+}
+void Texture::SetPixel(int x, int y, Color c) {
+    SetPixel32(x, y, c.ToRGBA8());
+}
 
 std::vector<Color> Texture::GetPixels(int x, int y, int w, int h) const {
     std::vector<Color> out;
     out.reserve(static_cast<std::size_t>(std::max(0, w)) * std::max(0, h));
     for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) out.push_back(GetPixel(x + i, y + j));
+        for (int i = 0; i < w; ++i)
+            out.push_back(GetPixel(x + i, y + j));
     return out;
 }
 
@@ -89,7 +99,8 @@ void Texture::SetPixels(int x, int y, int w, int h, const std::vector<Color>& co
         return;
     }
     for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) SetPixel(x + i, y + j, colors[static_cast<std::size_t>(j) * w + i]);
+        for (int i = 0; i < w; ++i)
+            SetPixel(x + i, y + j, colors[static_cast<std::size_t>(j) * w + i]);
 }
 
 void Texture::CopyPixels(const Texture& src, RectInt r, int dstX, int dstY) {
@@ -105,15 +116,20 @@ void Texture::CopyPixels(const Texture& src, RectInt r, int dstX, int dstY) {
     }
 }
 
-void Texture::Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), c.ToRGBA8()); }
-void Texture::Apply() { dirty_ = true; }
+void Texture::Fill(Color c) {
+    std::fill(pixels_.begin(), pixels_.end(), c.ToRGBA8());
+}
+void Texture::Apply() {
+    dirty_ = true;
+}
 
 Image Texture::ToImage() const {
     Image img;
     img.width = width_;
     img.height = height_;
     img.pixels = pixels_;
-    if (img.pixels.size() != static_cast<std::size_t>(width_) * height_) img.pixels.assign(static_cast<std::size_t>(width_) * height_, 0u);
+    if (img.pixels.size() != static_cast<std::size_t>(width_) * height_)
+        img.pixels.assign(static_cast<std::size_t>(width_) * height_, 0u);
     return img;
 }
 

@@ -3,8 +3,8 @@
 //
 // TEXTURE COORDINATES, for the whole engine: (0,0) is the BOTTOM-left corner of the image and (1,1)
 // the top-right, v up. Coordinates outside 0..1 do not repeat the texture (the device clamps or
-// rejects them): tile by drawing several quads. Pixel rows for GetPixel/SetPixel likewise: y = 0 is the bottom row. Image
-// files and Image buffers store the top row first; the conversions are done here.
+// rejects them): tile by drawing several quads. Pixel rows for GetPixel/SetPixel likewise: y = 0 is the
+// bottom row. Image files and Image buffers store the top row first; the conversions are done here.
 //
 // SetPixel and friends change the CPU copy; Apply() sends the change to the device before the next
 // draw (the first draw uploads whatever is there). The device copy is re-made automatically when

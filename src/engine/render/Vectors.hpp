@@ -18,11 +18,14 @@ struct RectInt {
     constexpr RectInt(int x_, int y_, int w, int h) : x(x_), y(y_), width(w), height(h) {}
     constexpr int xMax() const { return x + width; }
     constexpr int yMax() const { return y + height; }
-    constexpr bool Contains(Vector2Int p) const { return p.x >= x && p.y >= y && p.x < xMax() && p.y < yMax(); }
+    constexpr bool Contains(Vector2Int p) const {
+        return p.x >= x && p.y >= y && p.x < xMax() && p.y < yMax();
+    }
     // The overlap of two rectangles (zero size when they do not overlap).
     static constexpr RectInt Intersect(const RectInt& a, const RectInt& b) {
         const int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
-        const int x1 = a.xMax() < b.xMax() ? a.xMax() : b.xMax(), y1 = a.yMax() < b.yMax() ? a.yMax() : b.yMax();
+        const int x1 = a.xMax() < b.xMax() ? a.xMax() : b.xMax(),
+                  y1 = a.yMax() < b.yMax() ? a.yMax() : b.yMax();
         return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
     }
     constexpr bool operator==(const RectInt&) const = default;

@@ -28,15 +28,20 @@ TestHost::~TestHost() {
     DisableRendering();
 }
 
-void TestHost::SetTimeScale(float scale) { Time::SetTimeScale(scale); }
-void TestHost::Frame() { Frame(step_); }
+void TestHost::SetTimeScale(float scale) {
+    Time::SetTimeScale(scale);
+}
+void TestHost::Frame() {
+    Frame(step_);
+}
 void TestHost::Frame(float realDelta) {
     // As the host does: each frame is drawn unless something in it holds the screen.
     if (device_) device_->SetScreenHeld(false);
     Engine::Step(realDelta);
 }
 void TestHost::Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    for (int i = 0; i < count; ++i)
+        Frame();
 }
 void TestHost::RunFor(float seconds) {
     const int frames = static_cast<int>(std::ceil(seconds / step_ - 1e-4f));
@@ -50,9 +55,15 @@ bool TestHost::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
     return predicate();
 }
 
-void TestHost::InjectPointerDown(Vector2 p, int button) { Input::Enqueue(InputEvent::MouseDown(p, button)); }
-void TestHost::InjectPointerMove(Vector2 p) { Input::Enqueue(InputEvent::MouseMove(p)); }
-void TestHost::InjectPointerUp(Vector2 p, int button) { Input::Enqueue(InputEvent::MouseUp(p, button)); }
+void TestHost::InjectPointerDown(Vector2 p, int button) {
+    Input::Enqueue(InputEvent::MouseDown(p, button));
+}
+void TestHost::InjectPointerMove(Vector2 p) {
+    Input::Enqueue(InputEvent::MouseMove(p));
+}
+void TestHost::InjectPointerUp(Vector2 p, int button) {
+    Input::Enqueue(InputEvent::MouseUp(p, button));
+}
 void TestHost::InjectTouch(int finger, TouchPhase phase, Vector2 p) {
     switch (phase) {
         case TouchPhase::Began:
@@ -73,11 +84,21 @@ void TestHost::InjectTouch(int finger, TouchPhase phase, Vector2 p) {
         }
     }
 }
-void TestHost::InjectKeyDown(Key key) { Input::Enqueue(InputEvent::KeyDown(key)); }
-void TestHost::InjectKeyUp(Key key) { Input::Enqueue(InputEvent::KeyUp(key)); }
-void TestHost::InjectText(std::string utf8) { Input::Enqueue(InputEvent::Text(std::move(utf8))); }
-void TestHost::InjectWheel(Vector2 d) { Input::Enqueue(InputEvent::Wheel(d)); }
-void TestHost::Inject(InputEvent event) { Input::Enqueue(std::move(event)); }
+void TestHost::InjectKeyDown(Key key) {
+    Input::Enqueue(InputEvent::KeyDown(key));
+}
+void TestHost::InjectKeyUp(Key key) {
+    Input::Enqueue(InputEvent::KeyUp(key));
+}
+void TestHost::InjectText(std::string utf8) {
+    Input::Enqueue(InputEvent::Text(std::move(utf8)));
+}
+void TestHost::InjectWheel(Vector2 d) {
+    Input::Enqueue(InputEvent::Wheel(d));
+}
+void TestHost::Inject(InputEvent event) {
+    Input::Enqueue(std::move(event));
+}
 void TestHost::Tap(Vector2 p) {
     InjectPointerDown(p);
     Frame();

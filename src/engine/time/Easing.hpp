@@ -5,11 +5,20 @@ namespace engine {
 
 enum class Ease {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,  // InOutQuart: 8t^4 for t < 0.5, else 1 - 8(t - 1)^4
-    InSine, OutSine, InOutSine,
-    InBack, OutBack,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,  // InOutQuart: 8t^4 for t < 0.5, else 1 - 8(t - 1)^4
+    InSine,
+    OutSine,
+    InOutSine,
+    InBack,
+    OutBack,
     OutBounce,
 };
 

@@ -53,9 +53,13 @@ std::uint32_t Below(std::uint32_t n) {
 
 }  // namespace
 
-void Random::InitState(int seed) { Generator().Seed(static_cast<std::uint32_t>(seed)); }
+void Random::InitState(int seed) {
+    Generator().Seed(static_cast<std::uint32_t>(seed));
+}
 
-std::uint32_t Random::NextBits() { return Generator().Next(); }
+std::uint32_t Random::NextBits() {
+    return Generator().Next();
+}
 
 int Random::Range(int min, int max) {
     if (min == max) return min;

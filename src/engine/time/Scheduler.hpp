@@ -25,8 +25,8 @@ struct RoutineState {
     std::shared_ptr<AsyncOperation> operation;
     std::uint64_t childId = 0;
     std::uint64_t parentId = 0;
-    std::uint64_t waitFrame = 0;       // frame in which the current wait began
-    std::uint64_t lastPassFrame = 0;   // frame of the last routine-pass resume
+    std::uint64_t waitFrame = 0;      // frame in which the current wait began
+    std::uint64_t lastPassFrame = 0;  // frame of the last routine-pass resume
     std::uint64_t endOfFrameTarget = 0;
     bool running = false;
     bool finished = false;

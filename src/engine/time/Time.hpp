@@ -9,7 +9,7 @@ namespace engine {
 
 class Time {
 public:
-    static float time();                  // game seconds since start-up
+    static float time();  // game seconds since start-up
     static double timeAsDouble();
     static float deltaTime();             // game seconds of this frame
     static float unscaledDeltaTime();     // real seconds of this frame
@@ -31,9 +31,9 @@ public:
 // Application-wide settings the host honours.
 class Application {
 public:
-    static int targetFrameRate;     // -1: the display's rate
+    static int targetFrameRate;  // -1: the display's rate
     static bool runInBackground;
-    static bool neverSleep;         // keep the screen awake
+    static bool neverSleep;  // keep the screen awake
     static bool isPlaying();
     static void Quit();
     static bool quitRequested();

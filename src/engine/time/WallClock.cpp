@@ -65,20 +65,41 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds) {
-    return DateTime{kUnixEpochDays * TicksPerDay + static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond))};
+    return DateTime{kUnixEpochDays * TicksPerDay +
+                    static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond))};
 }
 
 double DateTime::ToUnixSeconds() const {
     return static_cast<double>(ticks - kUnixEpochDays * TicksPerDay) / TicksPerSecond;
 }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(ticks / TicksPerDay - kUnixEpochDays, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(ticks / TicksPerDay - kUnixEpochDays, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(ticks / TicksPerDay - kUnixEpochDays, y, m, d); return d; }
-int DateTime::Hour() const { return static_cast<int>(ticks % TicksPerDay / (3600 * TicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>(ticks % (3600 * TicksPerSecond) / (60 * TicksPerSecond)); }
-int DateTime::Second() const { return static_cast<int>(ticks % (60 * TicksPerSecond) / TicksPerSecond); }
-int DateTime::Millisecond() const { return static_cast<int>(ticks % TicksPerSecond / 10'000); }
+int DateTime::Year() const {
+    int y, m, d;
+    CivilFromDays(ticks / TicksPerDay - kUnixEpochDays, y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    CivilFromDays(ticks / TicksPerDay - kUnixEpochDays, y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    CivilFromDays(ticks / TicksPerDay - kUnixEpochDays, y, m, d);
+    return d;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(ticks % TicksPerDay / (3600 * TicksPerSecond));
+}
+int DateTime::Minute() const {
+    return static_cast<int>(ticks % (3600 * TicksPerSecond) / (60 * TicksPerSecond));
+}
+int DateTime::Second() const {
+    return static_cast<int>(ticks % (60 * TicksPerSecond) / TicksPerSecond);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>(ticks % TicksPerSecond / 10'000);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     std::int64_t t = ticks + static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond));
@@ -101,7 +122,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     char sep;
     char tail;
     std::string copy(text);
-    const int n = std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &y, &mo, &d, &sep, &h, &mi, &s, &tail);
+    const int n =
+        std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &y, &mo, &d, &sep, &h, &mi, &s, &tail);
     if (n != 7 || (sep != ' ' && sep != 'T')) return std::nullopt;
     if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 ||
         s > 59)
@@ -112,7 +134,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return FromParts(y, mo, d, h, mi, s);
 }
 
-DateTime WallClock::UtcNow() { return State().fixed ? State().utc : SystemUtc(); }
+DateTime WallClock::UtcNow() {
+    return State().fixed ? State().utc : SystemUtc();
+}
 
 DateTime WallClock::Now() {
     const ClockState& s = State();
@@ -120,7 +144,9 @@ DateTime WallClock::Now() {
     return SystemUtc().AddMinutes(SystemOffsetMinutes());
 }
 
-std::uint64_t WallClock::LocalTicks() { return static_cast<std::uint64_t>(Now().ticks); }
+std::uint64_t WallClock::LocalTicks() {
+    return static_cast<std::uint64_t>(Now().ticks);
+}
 
 void WallClock::SetFixed(DateTime utc, int localOffsetMinutes) {
     State() = ClockState{true, utc, localOffsetMinutes};
@@ -128,7 +154,11 @@ void WallClock::SetFixed(DateTime utc, int localOffsetMinutes) {
 void WallClock::AdvanceSeconds(double seconds) {
     if (State().fixed) State().utc = State().utc.AddSeconds(seconds);
 }
-void WallClock::UseSystemClock() { State() = ClockState{}; }
-bool WallClock::isFixed() { return State().fixed; }
+void WallClock::UseSystemClock() {
+    State() = ClockState{};
+}
+bool WallClock::isFixed() {
+    return State().fixed;
+}
 
 }  // namespace engine

@@ -21,8 +21,8 @@ public:
     std::vector<Seen> frames;
     void Update() override {
         frames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
-                          Input::GetKeyDown(Key::Space), Input::GetKey(Key::Space), Input::GetKeyUp(Key::Space),
-                          Input::mousePosition(), Input::inputString()});
+                          Input::GetKeyDown(Key::Space), Input::GetKey(Key::Space),
+                          Input::GetKeyUp(Key::Space), Input::mousePosition(), Input::inputString()});
     }
 };
 

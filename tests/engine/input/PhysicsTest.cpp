@@ -106,9 +106,10 @@ TEST_F(PhysicsTest, BoxesFollowTheirObjectsScaleRotationAndParent) {
     box.size = {1, 1, 0};  // a diamond of half-diagonal sqrt(2) world units around (10, 0)
 
     RaycastHit hit;
-    EXPECT_TRUE(Physics::Raycast({{11.3f, 0, -1}, {0, 0, 1}}, hit));   // inside the diamond's right tip
-    EXPECT_FALSE(Physics::Raycast({{11.0f, 1.0f, -1}, {0, 0, 1}}, hit));  // inside the square, outside the diamond
-    EXPECT_FALSE(Physics::Raycast({{10.0f, 0, 1}, {0, 0, 1}}, hit));    // starts behind the box
+    EXPECT_TRUE(Physics::Raycast({{11.3f, 0, -1}, {0, 0, 1}}, hit));  // inside the diamond's right tip
+    EXPECT_FALSE(
+        Physics::Raycast({{11.0f, 1.0f, -1}, {0, 0, 1}}, hit));  // inside the square, outside the diamond
+    EXPECT_FALSE(Physics::Raycast({{10.0f, 0, 1}, {0, 0, 1}}, hit));  // starts behind the box
     DestroyImmediate(&parent);
     EXPECT_FALSE(Physics::Raycast({{10.0f, 0, -1}, {0, 0, 1}}, hit));
 }

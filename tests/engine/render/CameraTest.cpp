@@ -20,9 +20,9 @@ TEST(Camera, WorldToScreenAndBack) {
         Vector3 world;
         Vector3 screen;
     } cases[] = {
-        {{3, -1, 0}, {400, 300, 10}},                  // the centre
-        {{3, 4, 0}, {400, 600, 10}},                   // top edge
-        {{3 - 400.0f / 60, -6, 5}, {0, 0, 15}},        // bottom-left corner, farther away
+        {{3, -1, 0}, {400, 300, 10}},            // the centre
+        {{3, 4, 0}, {400, 600, 10}},             // top edge
+        {{3 - 400.0f / 60, -6, 5}, {0, 0, 15}},  // bottom-left corner, farther away
         {{4, -0.5f, -2}, {460, 330, 8}},
     };
     for (const auto& c : cases) {

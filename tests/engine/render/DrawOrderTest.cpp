@@ -23,7 +23,8 @@ struct DrawOrderTest : ::testing::Test {
     }
     void TearDown() override { SortingLayer::Reset(); }
 
-    SpriteRenderer& Add(const std::string& name, const char* layer, int order, float z, GameObject* parent = nullptr) {
+    SpriteRenderer& Add(const std::string& name, const char* layer, int order, float z,
+                        GameObject* parent = nullptr) {
         GameObject& o = GameObject::Create(name, parent);
         o.transform().SetLocalPosition({0, 0, z});
         auto& r = o.AddComponent<SpriteRenderer>();
@@ -33,7 +34,8 @@ struct DrawOrderTest : ::testing::Test {
     }
     std::vector<std::string> Order() const {
         std::vector<std::string> names;
-        for (Renderer* r : RenderPipeline::CollectDrawList(*cam)) names.push_back(r->gameObject().name());
+        for (Renderer* r : RenderPipeline::CollectDrawList(*cam))
+            names.push_back(r->gameObject().name());
         return names;
     }
 };
@@ -51,9 +53,9 @@ TEST_F(DrawOrderTest, LayerThenOrderThenFartherZThenHierarchy) {
     Add("3 default order 0", "Default", 0, 5);
     Add("0 back order 0", "Back", 0, -3);
     const std::vector<std::string> expected = {
-        "0 back order 0",        "1 back order 100",      "2 default order -3",
-        "3 default order 0",     "4 default order 1 far", "5a default order 1 z0 parent",
-        "5b its child",          "5c later sibling",      "6 default order 1 near",
+        "0 back order 0",    "1 back order 100",      "2 default order -3",
+        "3 default order 0", "4 default order 1 far", "5a default order 1 z0 parent",
+        "5b its child",      "5c later sibling",      "6 default order 1 near",
         "7 front",
     };
     EXPECT_EQ(Order(), expected);
@@ -94,7 +96,8 @@ TEST_F(DrawOrderTest, CamerasDrawByDepthThenEnableOrder) {
     GameObject& c = GameObject::Create("C");
     c.AddComponent<Camera>().depth = 0;  // same depth as the fixture's camera, enabled later
     std::vector<std::string> names;
-    for (Camera* k : Camera::allCameras()) names.push_back(k->gameObject().name());
+    for (Camera* k : Camera::allCameras())
+        names.push_back(k->gameObject().name());
     EXPECT_EQ(names, (std::vector<std::string>{"B", "Camera", "C", "A"}));
     EXPECT_EQ(Camera::main(), nullptr);
     c.tag = "MainCamera";

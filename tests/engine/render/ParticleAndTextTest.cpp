@@ -75,12 +75,14 @@ TEST(Font, MeasuresAndLaysOutGlyphQuads) {
     EXPECT_GE(v[0].position.x, 99.0f);
     EXPECT_FLOAT_EQ(v[0].position.y, 50.0f);
     EXPECT_EQ(v[0].color, Color::red());
-    for (int i : idx) EXPECT_LT(i, 12);
+    for (int i : idx)
+        EXPECT_LT(i, 12);
     // Glyph pixels landed in the atlas: the top-left texel of A's quad region has some coverage.
     const Texture* atlas = font->texture();
     float coverage = 0;
     for (int y = 0; y < atlas->height(); ++y)
-        for (int x = 0; x < 64 && x < atlas->width(); ++x) coverage += atlas->GetPixel(x, y).a;
+        for (int x = 0; x < 64 && x < atlas->width(); ++x)
+            coverage += atlas->GetPixel(x, y).a;
     EXPECT_GT(coverage, 10.0f);
     EXPECT_EQ(Font::Default(24).get(), font.get());  // shared per size
 

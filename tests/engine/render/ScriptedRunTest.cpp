@@ -32,7 +32,8 @@ public:
 };
 
 TEST(ScriptedRun, ScreenshotsShowTheEffectOfScriptedInput) {
-    const auto dir = std::filesystem::temp_directory_path() / ("lanewar-script-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lanewar-script-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     TestHost host;
     host.EnableHeadlessRendering(320, 180);
@@ -52,11 +53,15 @@ TEST(ScriptedRun, ScreenshotsShowTheEffectOfScriptedInput) {
     InputScript script;
     std::string error;
     const std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
-    ASSERT_TRUE(InputScript::Parse("1 screenshot " + before + "\n"
-                                   "3 tap 240 45\n"
-                                   "6 screenshot " + after + "\n"
-                                   "8 key Space\n"
-                                   "9 screenshot " + (dir / "green.png").string() + "\n",
+    ASSERT_TRUE(InputScript::Parse("1 screenshot " + before +
+                                       "\n"
+                                       "3 tap 240 45\n"
+                                       "6 screenshot " +
+                                       after +
+                                       "\n"
+                                       "8 key Space\n"
+                                       "9 screenshot " +
+                                       (dir / "green.png").string() + "\n",
                                    script, error))
         << error;
     EXPECT_EQ(host.RunScript(script), 0);

@@ -28,7 +28,10 @@ TEST(Texture, RowsCountFromTheBottomAndFilesStoreTheTopFirst) {
 TEST(Texture, PngEncodeThenDecodeKeepsEveryPixel) {
     auto t = Texture::Create(7, 5);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) t->SetPixel32(x, y, 0x10203000u | static_cast<std::uint32_t>(x * 36 + y * 7) | (static_cast<std::uint32_t>(x * 30) << 24));
+        for (int x = 0; x < 7; ++x)
+            t->SetPixel32(x, y,
+                          0x10203000u | static_cast<std::uint32_t>(x * 36 + y * 7) |
+                              (static_cast<std::uint32_t>(x * 30) << 24));
     const auto png = t->EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');

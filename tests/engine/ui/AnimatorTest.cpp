@@ -26,7 +26,8 @@ class AnimatorTest : public UiTest {
 protected:
     GameObject& Window() {
         Canvas& canvas = MakeCanvas();
-        GameObject& w = MakeRect(canvas.gameObject(), "Window", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
+        GameObject& w = MakeRect(canvas.gameObject(), "Window", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                            .gameObject();
         w.AddComponent<CanvasGroup>();
         return w;
     }
@@ -96,7 +97,8 @@ TEST_F(AnimatorTest, ClipsDriveChildrenAndEventsCallNamedActions) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "Blink";
     clip->length = 1;
-    clip->curves.push_back({"Badge", AnimProperty::Active, AnimationCurve::Points({{0, 1}, {0.5f, 0}}, AnimationCurve::Mode::Constant)});
+    clip->curves.push_back({"Badge", AnimProperty::Active,
+                            AnimationCurve::Points({{0, 1}, {0.5f, 0}}, AnimationCurve::Mode::Constant)});
     clip->curves.push_back({"Badge", AnimProperty::ColorR, AnimationCurve::Linear(0, 0, 1, 1)});
     clip->curves.push_back({"", AnimProperty::RotationZ, AnimationCurve::Linear(0, 0, 1, 90)});
     clip->events.push_back({0.25f, "Quarter"});

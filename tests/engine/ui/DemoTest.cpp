@@ -22,7 +22,8 @@ TEST(UiDemoTest, OpensClosesAndDraws) {
     ASSERT_NE(window, nullptr);
     Image frame = host.CaptureFrame();
     ASSERT_FALSE(frame.empty());
-    if (const char* dir = std::getenv("LANEWAR_UI_SHOTS")) host.SaveScreenshot(std::string(dir) + "/ui-demo.png");
+    if (const char* dir = std::getenv("LANEWAR_UI_SHOTS"))
+        host.SaveScreenshot(std::string(dir) + "/ui-demo.png");
     // The window's blue title bar, a white list row and the green radial fill are on screen.
     const Color header = frame.GetPixelAtScreenPoint({700, 610});
     EXPECT_GT(header.b, header.r + 0.2f);

@@ -80,7 +80,8 @@ TEST_F(PointerTest, TopmostTargetTakesTheTapAndBlockersEatIt) {
     EXPECT_EQ(under, 1);
 
     // A full-canvas blocker drawn last eats every tap; hidden, it lets them through.
-    RectTransform& blocker = MakeRect(canvas.gameObject(), "Blocker", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform& blocker =
+        MakeRect(canvas.gameObject(), "Blocker", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     UIImage& blockerImage = blocker.gameObject().AddComponent<UIImage>();
     blockerImage.SetColor(Color::clear());
     host.Tap({960 + 120, 540});
@@ -241,7 +242,7 @@ TEST_F(PointerTest, ListenerRemovingItselfDuringTheClick) {
     self = b.onClick().AddListener([&] {
         calls.push_back("self");
         b.onClick().RemoveListener(self);
-        b.onClick().RemoveListener(later);  // removed before its turn: not called
+        b.onClick().RemoveListener(later);                           // removed before its turn: not called
         b.onClick().AddListener([&] { calls.push_back("added"); });  // from the next click on
     });
     later = b.onClick().AddListener([&] { calls.push_back("later"); });

@@ -38,7 +38,8 @@ class LayoutTest : public UiTest {
 protected:
     RectTransform& Container(Vector2 size) {
         Canvas& canvas = MakeCanvas();
-        return MakeRect(canvas.gameObject(), "Container", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+        return MakeRect(canvas.gameObject(), "Container", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                        size);
     }
     std::vector<RectTransform*> Children(RectTransform& parent, int n, Vector2 size) {
         std::vector<RectTransform*> out;

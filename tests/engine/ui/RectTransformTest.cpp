@@ -44,30 +44,90 @@ INSTANTIATE_TEST_SUITE_P(
     TwoWindowSizes, AnchorTest,
     ::testing::Values(
         // 1920x1080: one canvas unit is one pixel.
-        AnchorCase{"centre", 1920, 1080, 0, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
+        AnchorCase{"centre",
+                   1920,
+                   1080,
+                   0,
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {200, 100},
                    {860, 490, 200, 100}},
-        AnchorCase{"topRightPivot", 1920, 1080, 0, {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {300, 50},
+        AnchorCase{"topRightPivot",
+                   1920,
+                   1080,
+                   0,
+                   {1, 1},
+                   {1, 1},
+                   {1, 1},
+                   {-10, -20},
+                   {300, 50},
                    {1610, 1010, 300, 50}},
-        AnchorCase{"bottomLeft", 1920, 1080, 0, {0, 0}, {0, 0}, {0, 0}, {15, 25}, {100, 100}, {15, 25, 100, 100}},
-        AnchorCase{"stretchInset", 1920, 1080, 0, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20},
+        AnchorCase{
+            "bottomLeft", 1920, 1080, 0, {0, 0}, {0, 0}, {0, 0}, {15, 25}, {100, 100}, {15, 25, 100, 100}},
+        AnchorCase{"stretchInset",
+                   1920,
+                   1080,
+                   0,
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {-40, -20},
                    {20, 10, 1880, 1060}},
-        AnchorCase{"stretchX", 1920, 1080, 0, {0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {0, 80}, {0, 900, 1920, 80}},
+        AnchorCase{
+            "stretchX", 1920, 1080, 0, {0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {0, 80}, {0, 900, 1920, 80}},
         // 960x540 matching the width: scale 0.5, the canvas stays 1920x1080 units.
-        AnchorCase{"halfCentre", 960, 540, 0, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
+        AnchorCase{"halfCentre",
+                   960,
+                   540,
+                   0,
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {200, 100},
                    {430, 245, 100, 50}},
-        AnchorCase{"halfTopRightPivot", 960, 540, 0, {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {300, 50},
+        AnchorCase{"halfTopRightPivot",
+                   960,
+                   540,
+                   0,
+                   {1, 1},
+                   {1, 1},
+                   {1, 1},
+                   {-10, -20},
+                   {300, 50},
                    {805, 505, 150, 25}},
-        AnchorCase{"halfStretchInset", 960, 540, 0, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20},
+        AnchorCase{"halfStretchInset",
+                   960,
+                   540,
+                   0,
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {-40, -20},
                    {10, 5, 940, 530}},
         // A taller window (1080x1920) matching the height: scale 16/9, the canvas is 607.5 wide.
-        AnchorCase{"portraitRightEdge", 1080, 1920, 1, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100},
+        AnchorCase{"portraitRightEdge",
+                   1080,
+                   1920,
+                   1,
+                   {1, 0.5f},
+                   {1, 0.5f},
+                   {1, 0.5f},
+                   {0, 0},
+                   {100, 100},
                    {1080 - 177.7778f, 960 - 88.8889f, 177.7778f, 177.7778f}}),
     [](const ::testing::TestParamInfo<AnchorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, ParentResizeMovesStretchedAndAnchoredChildren) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& panel = MakeRect(canvas.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
-    RectTransform& fill = MakeRect(panel.gameObject(), "Fill", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+    RectTransform& panel =
+        MakeRect(canvas.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+    RectTransform& fill =
+        MakeRect(panel.gameObject(), "Fill", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
     RectTransform& corner = MakeRect(panel.gameObject(), "Corner", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {30, 30});
     panel.SetSizeDelta({800, 400});
     ExpectRect(ScreenRect(fill), {570, 350, 780, 380});
@@ -91,7 +151,8 @@ TEST_F(UiTest, ScreenPointToLocalPointWithAndWithoutCamera) {
 
 TEST_F(UiTest, SettingLocalPositionMovesAnchoredPosition) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& box = MakeRect(canvas.gameObject(), "Box", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50});
+    RectTransform& box =
+        MakeRect(canvas.gameObject(), "Box", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50});
     const Vector3 lp = box.localPosition();
     box.SetLocalPosition({lp.x + 5, lp.y - 7, 0});
     EXPECT_EQ(box.anchoredPosition(), Vector2(105, 93));

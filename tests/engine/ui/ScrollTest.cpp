@@ -16,7 +16,8 @@ protected:
         Canvas& canvas = MakeCanvas();
         UIImage& view = MakeBox(canvas.gameObject(), "View", {0, 0}, {400, 300});
         view.gameObject().AddComponent<RectMask>();
-        RectTransform& content = MakeRect(view.gameObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
+        RectTransform& content =
+            MakeRect(view.gameObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
         content.gameObject().AddComponent<UIImage>();
         ScrollRect& s = view.gameObject().AddComponent<ScrollRect>();
         s.SetContent(&content);
@@ -87,7 +88,8 @@ TEST_F(ScrollTest, PageScrollerSnapsToTheNearestOrTheSwipedPage) {
     Canvas& canvas = MakeCanvas();
     UIImage& view = MakeBox(canvas.gameObject(), "View", {0, 0}, {600, 400});
     view.gameObject().AddComponent<RectMask>();
-    RectTransform& content = MakeRect(view.gameObject(), "Content", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    RectTransform& content =
+        MakeRect(view.gameObject(), "Content", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     ScrollRect& s = view.gameObject().AddComponent<ScrollRect>();
     s.SetContent(&content);
     s.vertical = false;

@@ -32,8 +32,8 @@ protected:
     }
 
     // An object with a rect placed by anchors, pivot, position and size.
-    RectTransform& MakeRect(GameObject& parent, const std::string& name, Vector2 aMin, Vector2 aMax, Vector2 pivot,
-                            Vector2 pos, Vector2 size) {
+    RectTransform& MakeRect(GameObject& parent, const std::string& name, Vector2 aMin, Vector2 aMax,
+                            Vector2 pivot, Vector2 pos, Vector2 size) {
         GameObject& o = CreateUIObject(name, &parent);
         RectTransform& rt = RectTransform::Ensure(o);
         rt.Set(aMin, aMax, pivot, pos, size);

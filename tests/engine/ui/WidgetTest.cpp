@@ -123,7 +123,8 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
     ToggleGroup& group = groupObject.AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        UIImage& img = MakeBox(canvas.gameObject(), "T" + std::to_string(i), {-300.0f + 300.0f * i, 0}, {100, 100});
+        UIImage& img =
+            MakeBox(canvas.gameObject(), "T" + std::to_string(i), {-300.0f + 300.0f * i, 0}, {100, 100});
         Toggle& t = img.gameObject().AddComponent<Toggle>();
         GameObject& check = CreateUIObject("Check", &img.gameObject());
         t.SetGraphic(&check.AddComponent<UIImage>());
@@ -132,7 +133,8 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
     }
     std::vector<std::pair<int, bool>> changes;
     for (int i = 0; i < 3; ++i)
-        toggles[static_cast<std::size_t>(i)]->onValueChanged().AddListener([&, i](bool on) { changes.emplace_back(i, on); });
+        toggles[static_cast<std::size_t>(i)]->onValueChanged().AddListener(
+            [&, i](bool on) { changes.emplace_back(i, on); });
     host.Tap({960, 540});
     EXPECT_TRUE(toggles[1]->isOn());
     EXPECT_TRUE(toggles[1]->graphic()->enabled());
@@ -160,7 +162,7 @@ TEST_F(WidgetTest, SliderFollowsThePointer) {
     float last = -1;
     s.onValueChanged().AddListener([&](float v) { last = v; });
     host.Tap({960 + 250, 540});  // three quarters along
-    EXPECT_EQ(s.value(), 8);  // 7.5 rounds to 8
+    EXPECT_EQ(s.value(), 8);     // 7.5 rounds to 8
     EXPECT_EQ(last, 8);
     EXPECT_NEAR(fill.anchorMax().x, 0.8f, 1e-5f);
     host.InjectPointerDown({960 - 500, 540});
@@ -222,13 +224,15 @@ TEST(RichTextTest, TagsMakeRunsAndUnknownTagsStayText) {
 
 TEST_F(WidgetTest, LabelsWrapBreakLinesAndKeepTheirStyle) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& rt = MakeRect(canvas.gameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 400});
+    RectTransform& rt =
+        MakeRect(canvas.gameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 400});
     Text& t = rt.gameObject().AddComponent<Text>();
     t.SetFontSize(30);
     t.SetText("one two three four five six seven\nEight");
     const auto& lines = t.lines();
     ASSERT_GE(lines.size(), 3u);
-    for (const auto& l : lines) EXPECT_LE(l.width, 300.5f);
+    for (const auto& l : lines)
+        EXPECT_LE(l.width, 300.5f);
     // The explicit break starts the last line with "Eight".
     const auto& chars = t.characters();
     const auto& last = lines.back();

@@ -80,9 +80,11 @@ std::shared_ptr<Texture> MarcherStrip() {
     for (int f = 0; f < 2; ++f) {
         const int ox = f * 16;
         for (int y = 2; y < 22; ++y)
-            for (int x = 5; x < 11; ++x) t->SetPixel(ox + x, y, Color::white());  // body
+            for (int x = 5; x < 11; ++x)
+                t->SetPixel(ox + x, y, Color::white());  // body
         for (int y = 22; y < 28; ++y)
-            for (int x = 5; x < 11; ++x) t->SetPixel(ox + x, y, Color(1, 0.85f, 0.7f));  // head
+            for (int x = 5; x < 11; ++x)
+                t->SetPixel(ox + x, y, Color(1, 0.85f, 0.7f));  // head
         const int armY = f == 0 ? 10 : 20;
         for (int y = armY; y < armY + 6; ++y) {
             t->SetPixel(ox + 3, y, Color::white());
@@ -190,7 +192,9 @@ void BuildScene(Scene&) {
         float x;
         int order;
         Color color;
-    } discs[3] = {{1.0f, 2, Color(0.2f, 0.4f, 1.0f)}, {0.0f, 0, Color(1.0f, 0.25f, 0.25f)}, {0.5f, 1, Color(0.25f, 0.9f, 0.35f)}};
+    } discs[3] = {{1.0f, 2, Color(0.2f, 0.4f, 1.0f)},
+                  {0.0f, 0, Color(1.0f, 0.25f, 0.25f)},
+                  {0.5f, 1, Color(0.25f, 0.9f, 0.35f)}};
     for (int i = 0; i < 3; ++i) {
         GameObject& d = GameObject::Create("Disc" + std::to_string(i));
         d.transform().SetLocalPosition({discs[i].x - 0.5f, 1.0f, 0});
@@ -253,6 +257,8 @@ void BuildScene(Scene&) {
 
 }  // namespace
 
-void RenderDemo::Register() { SceneManager::RegisterScene(kSceneName, BuildScene); }
+void RenderDemo::Register() {
+    SceneManager::RegisterScene(kSceneName, BuildScene);
+}
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, Mode mode) : keys_(std::move(keys)), mode_(mode) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     // Resolve automatic tangents.
     const std::size_t n = keys_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -28,10 +29,13 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
 AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}}, Mode::Smooth);
 }
-AnimationCurve AnimationCurve::Constant(float t, float v) { return AnimationCurve({{t, v}}, Mode::Constant); }
+AnimationCurve AnimationCurve::Constant(float t, float v) {
+    return AnimationCurve({{t, v}}, Mode::Constant);
+}
 AnimationCurve AnimationCurve::Points(std::initializer_list<std::pair<float, float>> points, Mode mode) {
     std::vector<Keyframe> keys;
-    for (auto& [t, v] : points) keys.push_back({t, v});
+    for (auto& [t, v] : points)
+        keys.push_back({t, v});
     return AnimationCurve(std::move(keys), mode);
 }
 
@@ -39,7 +43,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *it;
     const Keyframe& a = *(it - 1);
     const float dt = b.time - a.time;
@@ -63,8 +68,10 @@ float AnimationCurve::Evaluate(float time) const {
 float AnimationClip::Length() const {
     if (length > 0) return length;
     float l = 0;
-    for (auto& c : curves) l = std::max(l, c.curve.duration());
-    for (auto& e : events) l = std::max(l, e.time);
+    for (auto& c : curves)
+        l = std::max(l, c.curve.duration());
+    for (auto& e : events)
+        l = std::max(l, e.time);
     return l;
 }
 

@@ -14,16 +14,25 @@
 namespace engine {
 
 enum class AnimProperty {
-    AnchoredPositionX, AnchoredPositionY,  // RectTransform (local position on a plain Transform)
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    LocalScaleXY,                           // x and y together
-    RotationZ,                              // local z rotation in degrees
-    Alpha,                                  // the CanvasGroup's alpha when the object has one, else the graphic's
-    ColorR, ColorG, ColorB, ColorA,         // the graphic's colour
-    Active,                                 // the object's own active flag (value >= 0.5: active)
-    FillAmount,                             // a UIImage's fill amount
-    SizeDeltaX, SizeDeltaY,
+    AnchoredPositionX,
+    AnchoredPositionY,  // RectTransform (local position on a plain Transform)
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    LocalScaleXY,  // x and y together
+    RotationZ,     // local z rotation in degrees
+    Alpha,         // the CanvasGroup's alpha when the object has one, else the graphic's
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,      // the graphic's colour
+    Active,      // the object's own active flag (value >= 0.5: active)
+    FillAmount,  // a UIImage's fill amount
+    SizeDeltaX,
+    SizeDeltaY,
 };
 
 struct Keyframe {
@@ -44,7 +53,8 @@ public:
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
     static AnimationCurve Constant(float t, float v);
     // Linear through (time, value) pairs.
-    static AnimationCurve Points(std::initializer_list<std::pair<float, float>> points, Mode mode = Mode::Linear);
+    static AnimationCurve Points(std::initializer_list<std::pair<float, float>> points,
+                                 Mode mode = Mode::Linear);
 
     float Evaluate(float time) const;
     const std::vector<Keyframe>& keys() const { return keys_; }

@@ -40,7 +40,9 @@ bool Animator::IsTriggerSet(std::string_view name) const {
     return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
 
-bool Animator::HasState(std::string_view state) const { return controller_ && controller_->FindState(state); }
+bool Animator::HasState(std::string_view state) const {
+    return controller_ && controller_->FindState(state);
+}
 
 void Animator::Play(std::string_view state, float normalizedTime) {
     const AnimatorState* s = controller_ ? controller_->FindState(state) : nullptr;
@@ -157,7 +159,8 @@ bool Animator::FireEvents(float from, float to, bool inclusiveStart) {
     std::vector<std::pair<float, const std::string*>> due;
     for (const AnimationEvent& ev : clip.events) {
         if (!clip.loop || length <= 0) {
-            const bool reached = inclusiveStart ? ev.time >= from && ev.time <= to : ev.time > from && ev.time <= to;
+            const bool reached =
+                inclusiveStart ? ev.time >= from && ev.time <= to : ev.time > from && ev.time <= to;
             if (reached) due.emplace_back(ev.time, &ev.functionName);
             continue;
         }
@@ -192,12 +195,16 @@ void Apply(GameObject& o, AnimProperty p, float v) {
     RectTransform* rt = RectTransform::Of(o);
     switch (p) {
         case AnimProperty::AnchoredPositionX:
-            if (rt) rt->SetAnchoredPositionX(v);
-            else t.SetLocalPosition({v, t.localPosition().y, t.localPosition().z});
+            if (rt)
+                rt->SetAnchoredPositionX(v);
+            else
+                t.SetLocalPosition({v, t.localPosition().y, t.localPosition().z});
             break;
         case AnimProperty::AnchoredPositionY:
-            if (rt) rt->SetAnchoredPositionY(v);
-            else t.SetLocalPosition({t.localPosition().x, v, t.localPosition().z});
+            if (rt)
+                rt->SetAnchoredPositionY(v);
+            else
+                t.SetLocalPosition({t.localPosition().x, v, t.localPosition().z});
             break;
         case AnimProperty::LocalPositionX: {
             Vector3 lp = t.localPosition();

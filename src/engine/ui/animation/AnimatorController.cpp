@@ -13,7 +13,8 @@ const AnimatorState* AnimatorController::FindState(std::string_view stateName) c
 std::vector<std::string> AnimatorController::Triggers() const {
     std::vector<std::string> out;
     for (auto& t : transitions)
-        if (!t.trigger.empty() && std::find(out.begin(), out.end(), t.trigger) == out.end()) out.push_back(t.trigger);
+        if (!t.trigger.empty() && std::find(out.begin(), out.end(), t.trigger) == out.end())
+            out.push_back(t.trigger);
     return out;
 }
 

@@ -22,7 +22,7 @@ struct AnimatorState {
 };
 
 struct AnimatorTransition {
-    std::string from;     // state name, or "*" for any state
+    std::string from;  // state name, or "*" for any state
     std::string to;
     std::string trigger;  // empty: an exit-time transition
     float exitTime = -1;  // normalised time of `from` for exit-time transitions

@@ -40,7 +40,8 @@ std::shared_ptr<AnimatorController> ScaleStates(const std::string& name, float p
     };
     if (pulse) {
         Clip p = MakeClip("Pulse", 1.2f, true);
-        Curve(p, AnimProperty::LocalScaleXY, AnimationCurve::Points({{0, 1}, {0.6f, 1.08f}, {1.2f, 1}}, AnimationCurve::Mode::Smooth));
+        Curve(p, AnimProperty::LocalScaleXY,
+              AnimationCurve::Points({{0, 1}, {0.6f, 1.08f}, {1.2f, 1}}, AnimationCurve::Mode::Smooth));
         AddState(*c, "Pulse", p);
         AddState(*c, "Pressed", move("Pressed", 1, pressed));
         AddState(*c, "Disabled", move("Disabled", 1, 1));
@@ -57,7 +58,8 @@ std::shared_ptr<AnimatorController> ScaleStates(const std::string& name, float p
         AddState(*c, "Selected", move("Selected", 1, 1));
         AddState(*c, "Disabled", move("Disabled", 1, 1));
         c->defaultState = "Normal";
-        for (const char* s : {"Normal", "Highlighted", "Pressed", "Selected", "Disabled"}) AnyOn(*c, s, s);
+        for (const char* s : {"Normal", "Highlighted", "Pressed", "Selected", "Disabled"})
+            AnyOn(*c, s, s);
     }
     return c;
 }
@@ -97,7 +99,8 @@ std::shared_ptr<const AnimatorController> AnimatorControllers::Get(std::string_v
 
 std::vector<std::string> AnimatorControllers::Names() {
     std::vector<std::string> out;
-    for (auto& [n, c] : T().byName) out.push_back(n);
+    for (auto& [n, c] : T().byName)
+        out.push_back(n);
     return out;
 }
 
@@ -108,7 +111,8 @@ std::shared_ptr<AnimatorController> AnimatorControllers::ShowHide(std::string en
     Clip show = MakeClip("Show", showSeconds);
     Curve(show, AnimProperty::Alpha, AnimationCurve::Linear(0, 0, showSeconds * 0.6f, 1));
     Curve(show, AnimProperty::LocalScaleXY,
-          AnimationCurve({{0, 0.85f, 0, 0}, {showSeconds * 0.7f, 1.03f}, {showSeconds, 1, 0, 0}}, AnimationCurve::Mode::Smooth));
+          AnimationCurve({{0, 0.85f, 0, 0}, {showSeconds * 0.7f, 1.03f}, {showSeconds, 1, 0, 0}},
+                         AnimationCurve::Mode::Smooth));
     Clip hide = MakeClip("Hide", hideSeconds);
     Curve(hide, AnimProperty::Alpha, AnimationCurve::Linear(0, 1, hideSeconds, 0));
     Curve(hide, AnimProperty::LocalScaleXY, AnimationCurve::EaseInOut(0, 1, hideSeconds, 0.85f));
@@ -126,9 +130,11 @@ std::shared_ptr<AnimatorController> AnimatorControllers::FillSpend() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "FillSpend";
     Clip fill = MakeClip("Fill", 0.3f);
-    Curve(fill, AnimProperty::LocalScaleXY, AnimationCurve::Points({{0, 1}, {0.12f, 1.2f}, {0.3f, 1}}, AnimationCurve::Mode::Smooth));
+    Curve(fill, AnimProperty::LocalScaleXY,
+          AnimationCurve::Points({{0, 1}, {0.12f, 1.2f}, {0.3f, 1}}, AnimationCurve::Mode::Smooth));
     Clip spend = MakeClip("Spend", 0.3f);
-    Curve(spend, AnimProperty::LocalScaleXY, AnimationCurve::Points({{0, 1}, {0.12f, 0.85f}, {0.3f, 1}}, AnimationCurve::Mode::Smooth));
+    Curve(spend, AnimProperty::LocalScaleXY,
+          AnimationCurve::Points({{0, 1}, {0.12f, 0.85f}, {0.3f, 1}}, AnimationCurve::Mode::Smooth));
     AddState(*c, "Idle");
     AddState(*c, "Fill", fill);
     AddState(*c, "Spend", spend);
@@ -138,7 +144,9 @@ std::shared_ptr<AnimatorController> AnimatorControllers::FillSpend() {
     return c;
 }
 
-std::shared_ptr<AnimatorController> AnimatorControllers::PulseButton() { return ScaleStates("PulseButton", 0.92f, 1, true); }
+std::shared_ptr<AnimatorController> AnimatorControllers::PulseButton() {
+    return ScaleStates("PulseButton", 0.92f, 1, true);
+}
 std::shared_ptr<AnimatorController> AnimatorControllers::ButtonStates() {
     return ScaleStates("ButtonStates", 0.94f, 1.04f, false);
 }
@@ -148,7 +156,8 @@ std::shared_ptr<AnimatorController> AnimatorControllers::FlyingItem(std::string 
     c->name = "FlyingItem";
     Clip fly = MakeClip("Fly", seconds);
     Curve(fly, AnimProperty::LocalScaleXY,
-          AnimationCurve::Points({{0, 0.6f}, {0.15f * seconds, 1.2f}, {0.3f * seconds, 1}}, AnimationCurve::Mode::Smooth));
+          AnimationCurve::Points({{0, 0.6f}, {0.15f * seconds, 1.2f}, {0.3f * seconds, 1}},
+                                 AnimationCurve::Mode::Smooth));
     Curve(fly, AnimProperty::Alpha, AnimationCurve::Points({{0, 1}, {0.8f * seconds, 1}, {seconds, 0}}));
     if (!endEvent.empty()) fly->events.push_back({seconds, std::move(endEvent)});
     AddState(*c, "Fly", fly);
@@ -160,7 +169,8 @@ std::shared_ptr<AnimatorController> AnimatorControllers::Zoom() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "Zoom";
     Clip zoom = MakeClip("zoom", 0.25f);
-    Curve(zoom, AnimProperty::LocalScaleXY, AnimationCurve::Points({{0, 0}, {0.17f, 1.1f}, {0.25f, 1}}, AnimationCurve::Mode::Smooth));
+    Curve(zoom, AnimProperty::LocalScaleXY,
+          AnimationCurve::Points({{0, 0}, {0.17f, 1.1f}, {0.25f, 1}}, AnimationCurve::Mode::Smooth));
     AddState(*c, "Idle");
     AddState(*c, "zoom", zoom);
     c->defaultState = "Idle";
@@ -171,7 +181,8 @@ std::shared_ptr<AnimatorController> AnimatorControllers::BlinkOnce() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "BlinkOnce";
     Clip blink = MakeClip("BlinkOnce", 0.6f);
-    Curve(blink, AnimProperty::Alpha, AnimationCurve::Points({{0, 1}, {0.15f, 0.2f}, {0.3f, 1}, {0.45f, 0.2f}, {0.6f, 1}}));
+    Curve(blink, AnimProperty::Alpha,
+          AnimationCurve::Points({{0, 1}, {0.15f, 0.2f}, {0.3f, 1}, {0.45f, 0.2f}, {0.6f, 1}}));
     AddState(*c, "Idle");
     AddState(*c, "BlinkOnce", blink);
     c->defaultState = "Idle";

@@ -35,8 +35,8 @@ public:
     static std::vector<std::string> Names();
 
     // Builders of the ready-made controllers, for variants with other end events or timings.
-    static std::shared_ptr<AnimatorController> ShowHide(std::string endEvent = "CloseEvent", float showSeconds = 0.25f,
-                                                        float hideSeconds = 0.2f);
+    static std::shared_ptr<AnimatorController> ShowHide(std::string endEvent = "CloseEvent",
+                                                        float showSeconds = 0.25f, float hideSeconds = 0.2f);
     static std::shared_ptr<AnimatorController> FillSpend();
     static std::shared_ptr<AnimatorController> PulseButton();
     static std::shared_ptr<AnimatorController> ButtonStates();

@@ -33,7 +33,9 @@ Rect RectTransform::ParentRect() const {
     return prt ? prt->rect_ : Rect{};
 }
 
-void RectTransform::Recompute() { ApplyGeometry(false); }
+void RectTransform::Recompute() {
+    ApplyGeometry(false);
+}
 
 void RectTransform::ApplyGeometry(bool force) {
     const Rect pr = ParentRect();
@@ -76,7 +78,8 @@ void RectTransform::OnTransformChanged() {
         // and the stretched size follow the new parent's rectangle.
         const Vector3 local = localPosition();
         const Rect pr = ParentRect();
-        const Vector2 span{pr.width * (anchorMax_.x - anchorMin_.x), pr.height * (anchorMax_.y - anchorMin_.y)};
+        const Vector2 span{pr.width * (anchorMax_.x - anchorMin_.x),
+                           pr.height * (anchorMax_.y - anchorMin_.y)};
         const Vector2 ref{pr.x + pr.width * anchorMin_.x + span.x * pivot_.x,
                           pr.y + pr.height * anchorMin_.y + span.y * pivot_.y};
         anchoredPosition_ = {local.x - ref.x, local.y - ref.y};
@@ -120,8 +123,8 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Recompute();
 }
 void RectTransform::Set(Vector2 aMin, Vector2 aMax, Vector2 pivot, Vector2 pos, Vector2 size) {
-    if (aMin == anchorMin_ && aMax == anchorMax_ && pivot == pivot_ && pos == anchoredPosition_ && size == sizeDelta_ &&
-        lastParent_ == gameObject().parent())
+    if (aMin == anchorMin_ && aMax == anchorMax_ && pivot == pivot_ && pos == anchoredPosition_ &&
+        size == sizeDelta_ && lastParent_ == gameObject().parent())
         return;
     const bool pivotChanged = !(pivot == pivot_);
     anchorMin_ = aMin;
@@ -136,7 +139,8 @@ Vector2 RectTransform::offsetMin() const {
     return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
 }
 Vector2 RectTransform::offsetMax() const {
-    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x),
+            anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
@@ -200,7 +204,8 @@ void RectTransform::GetLocalCorners(Vector3 c[4]) const {
 void RectTransform::GetWorldCorners(Vector3 c[4]) const {
     GetLocalCorners(c);
     const Affine& m = localToWorld();
-    for (int i = 0; i < 4; ++i) c[i] = m.MultiplyPoint(c[i]);
+    for (int i = 0; i < 4; ++i)
+        c[i] = m.MultiplyPoint(c[i]);
 }
 
 GameObject& CreateUIObject(std::string name, GameObject* parent, bool active) {

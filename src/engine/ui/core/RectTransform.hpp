@@ -60,7 +60,8 @@ public:
     void SetAnchoredPositionY(float y) { SetAnchoredPosition({anchoredPosition_.x, y}); }
     void SetSizeDelta(Vector2 v);
     // Anchors, pivot, position and size in one update.
-    void Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
+    void Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+             Vector2 sizeDelta);
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 offsetMin() const;

@@ -16,12 +16,13 @@ class RectTransformUtility {
 public:
     // The point of the rectangle's plane under the screen point, in the rectangle's local
     // coordinates (the pivot at the origin). False when the view ray runs parallel to the plane.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint);
     // The same point in world space.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector3& worldPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector3& worldPoint);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                             const Camera* camera);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
 };
 

@@ -64,7 +64,8 @@ public:
 };
 
 Text& Caption(GameObject& parent, const std::string& text, Vector2 pos) {
-    Text& t = UIBuilders::Label(parent, "Caption", text, Theme::fontSizes().small, Theme::colors().textOnDark);
+    Text& t =
+        UIBuilders::Label(parent, "Caption", text, Theme::fontSizes().small, Theme::colors().textOnDark);
     t.rectTransform().Set({0, 1}, {0, 1}, {0, 1}, pos, {420, 40});
     t.SetFontStyle(FontStyle::Bold);
     return t;
@@ -156,8 +157,12 @@ GameObject& BuildPages(GameObject& parent) {
     ButtonParts prev = UIBuilders::MakeButton(nav, "<", {120, 64}, ButtonStyle::Secondary);
     ButtonParts next = UIBuilders::MakeButton(nav, ">", {120, 64}, ButtonStyle::Secondary);
     Ref<PageScroller> p(&pager);
-    prev.button->onClick().AddListener([p] { if (p) p->PreviousPage(); });
-    next.button->onClick().AddListener([p] { if (p) p->NextPage(); });
+    prev.button->onClick().AddListener([p] {
+        if (p) p->PreviousPage();
+    });
+    next.button->onClick().AddListener([p] {
+        if (p) p->NextPage();
+    });
     return view;
 }
 
@@ -213,7 +218,8 @@ void BuildUiDemo() {
     UIImage& fieldBg = field.AddComponent<UIImage>();
     fieldBg.SetSprite(Theme::buttonSprite());
     fieldBg.SetType(UIImage::Type::Sliced);
-    Text& placeholder = UIBuilders::Label(field, "Placeholder", "Type a name...", Theme::fontSizes().body, c.textMuted);
+    Text& placeholder =
+        UIBuilders::Label(field, "Placeholder", "Type a name...", Theme::fontSizes().body, c.textMuted);
     placeholder.rectTransform().StretchToParent({18, 6}, {18, 6});
     placeholder.SetAlignment(TextAnchor::MiddleLeft);
     Text& fieldText = UIBuilders::Label(field, "Text", "", Theme::fontSizes().body, c.text);

@@ -34,7 +34,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     selected_ = object;
     if (old) Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     // The deselect handler may have changed the selection again.
-    if (object && selected_.get() == object) Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+    if (object && selected_.get() == object)
+        Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 void EventSystem::Process() {
@@ -85,11 +86,13 @@ void EventSystem::Press(GameObject* hit) {
     if (newSelected != selected_.get()) SetSelectedGameObject(newSelected);
 
     EnterExit(hit);
-    GameObject* pressedObject = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* pressedObject =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (pressedObject == nullptr) pressedObject = GetEventHandler<IPointerClickHandler>(hit);
 
     const float now = Time::realtimeSinceStartup();
-    if (pressedObject != nullptr && lastPress_.get() == pressedObject && now - e.clickTime < multiClickInterval) {
+    if (pressedObject != nullptr && lastPress_.get() == pressedObject &&
+        now - e.clickTime < multiClickInterval) {
         ++e.clickCount;
     } else {
         e.clickCount = 1;
@@ -101,7 +104,9 @@ void EventSystem::Press(GameObject* hit) {
 
     GameObject* drag = GetEventHandler<IDragHandler>(hit);
     e.pointerDrag = drag;
-    if (drag) Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+    if (drag)
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::Drag() {
@@ -171,7 +176,8 @@ void EventSystem::EnterExit(GameObject* newEnter) {
     }
     e.pointerEnter = newEnter;
     std::vector<GameObject*> entering;
-    for (GameObject* t = newEnter; t && t != common; t = t->parent()) entering.push_back(t);
+    for (GameObject* t = newEnter; t && t != common; t = t->parent())
+        entering.push_back(t);
     for (GameObject* t : entering) {
         Execute<IPointerEnterHandler>(t, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
         hovered_.emplace_back(t);

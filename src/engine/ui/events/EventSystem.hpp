@@ -36,8 +36,8 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* object);
 
-    float dragThreshold = 10;           // screen pixels
-    float multiClickInterval = 0.3f;    // seconds between presses that count as one multi-click
+    float dragThreshold = 10;         // screen pixels
+    float multiClickInterval = 0.3f;  // seconds between presses that count as one multi-click
     bool sendPointerEvents = true;
 
     // The frame's work, reading Input (called by the UI system's Input-phase hook).

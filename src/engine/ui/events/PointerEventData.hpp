@@ -19,14 +19,14 @@ struct RaycastResult {
 };
 
 struct PointerEventData {
-    int pointerId = -1;      // -1 the mouse (and pointer 0 of a touch screen)
-    int button = 0;          // 0 primary
-    Vector2 position;        // screen pixels, origin bottom-left
-    Vector2 delta;           // movement since the previous frame
-    Vector2 pressPosition;   // where the press began
+    int pointerId = -1;     // -1 the mouse (and pointer 0 of a touch screen)
+    int button = 0;         // 0 primary
+    Vector2 position;       // screen pixels, origin bottom-left
+    Vector2 delta;          // movement since the previous frame
+    Vector2 pressPosition;  // where the press began
     Vector2 scrollDelta;
-    int clickCount = 0;      // consecutive presses on one element within 0.3 s, from 1
-    float clickTime = 0;     // real time of the last press
+    int clickCount = 0;   // consecutive presses on one element within 0.3 s, from 1
+    float clickTime = 0;  // real time of the last press
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;

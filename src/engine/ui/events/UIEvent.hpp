@@ -60,7 +60,8 @@ public:
     }
     // Removes the template's listeners too.
     void RemoveAllIncludingPersistent() {
-        for (auto& e : entries_) e->alive = false;
+        for (auto& e : entries_)
+            e->alive = false;
         entries_.clear();
     }
 

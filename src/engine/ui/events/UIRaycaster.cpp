@@ -22,7 +22,8 @@ struct Walk {
 };
 
 bool Inside(const RectTransform& rt, const Canvas& canvas, Vector2 point, Vector2& local) {
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, point, canvas.eventCamera(), local)) return false;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, point, canvas.eventCamera(), local))
+        return false;
     const Rect r = rt.rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
@@ -53,7 +54,8 @@ void Visit(Walk& w, GameObject& o, bool blocks) {
         }
     }
     const auto children = o.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Visit(w, *children[i], blocks);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        Visit(w, *children[i], blocks);
 }
 
 }  // namespace

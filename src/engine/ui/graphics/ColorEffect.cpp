@@ -13,12 +13,17 @@ void ColorEffect::SetEffectColor(Color c) {
     Dirty();
 }
 
-void ColorEffect::OnEnable() { Dirty(); }
-void ColorEffect::OnDisable() { Dirty(); }
+void ColorEffect::OnEnable() {
+    Dirty();
+}
+void ColorEffect::OnDisable() {
+    Dirty();
+}
 
 void ColorEffect::ModifyMesh(UIMesh& mesh) {
     if (!isActiveAndEnabled()) return;
-    for (UIVertex& v : mesh.vertices) v.color = v.color * color_;
+    for (UIVertex& v : mesh.vertices)
+        v.color = v.color * color_;
 }
 
 }  // namespace engine

@@ -17,8 +17,8 @@ FontAsset::FontAsset(std::string name, std::string regular, std::string bold, st
 
 std::shared_ptr<FontAsset> FontAsset::Load(std::string name, std::string regular, std::string bold,
                                            std::string italic, std::string boldItalic) {
-    return std::make_shared<FontAsset>(std::move(name), std::move(regular), std::move(bold), std::move(italic),
-                                       std::move(boldItalic));
+    return std::make_shared<FontAsset>(std::move(name), std::move(regular), std::move(bold),
+                                       std::move(italic), std::move(boldItalic));
 }
 
 std::shared_ptr<FontAsset> FontAsset::Default() {

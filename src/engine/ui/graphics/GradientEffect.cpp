@@ -17,8 +17,12 @@ void GradientEffect::Set(Color from, Color to, Direction direction) {
     Dirty();
 }
 
-void GradientEffect::OnEnable() { Dirty(); }
-void GradientEffect::OnDisable() { Dirty(); }
+void GradientEffect::OnEnable() {
+    Dirty();
+}
+void GradientEffect::OnDisable() {
+    Dirty();
+}
 
 void GradientEffect::ModifyMesh(UIMesh& mesh) {
     if (!isActiveAndEnabled() || mesh.vertices.empty()) return;

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::Ensure(gameObject());
+}
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>(true);
+}
 
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
@@ -22,7 +26,9 @@ void Graphic::Awake() {
     if (rt.graphic == nullptr) rt.graphic = this;
 }
 
-void Graphic::OnEnable() { SetVerticesDirty(); }
+void Graphic::OnEnable() {
+    SetVerticesDirty();
+}
 
 void Graphic::OnDestroy() {
     if (auto* rt = RectTransform::Of(gameObject()); rt && rt->graphic == this) rt->graphic = nullptr;
@@ -47,7 +53,8 @@ const UIMesh& Graphic::mesh() {
         mesh_.Clear();
         OnPopulateMesh(mesh_);
         if (!(tint_ == Color::white()))
-            for (auto& v : mesh_.vertices) v.color = v.color * tint_;
+            for (auto& v : mesh_.vertices)
+                v.color = v.color * tint_;
         for (Component* c : gameObject().components())
             if (auto* m = dynamic_cast<IMeshModifier*>(c); m && c->enabled()) m->ModifyMesh(mesh_);
         ++meshVersion_;
@@ -55,7 +62,9 @@ const UIMesh& Graphic::mesh() {
     return mesh_;
 }
 
-void Graphic::OnPopulateMesh(UIMesh& mesh) { mesh.AddQuad(rectTransform().rect(), {0, 0, 1, 1}, color_); }
+void Graphic::OnPopulateMesh(UIMesh& mesh) {
+    mesh.AddQuad(rectTransform().rect(), {0, 0, 1, 1}, color_);
+}
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale) {
     if (duration <= 0) {

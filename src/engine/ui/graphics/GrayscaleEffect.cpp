@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+float Luma(const Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
 
 // Grey copies by source texture. The entry keeps its source alive, so an address is never reused
 // while cached; entries whose source nobody else holds any more are dropped on the next miss.
@@ -41,8 +43,12 @@ void GrayscaleEffect::SetAmount(float amount) {
     Dirty();
 }
 
-void GrayscaleEffect::OnEnable() { Dirty(); }
-void GrayscaleEffect::OnDisable() { Dirty(); }
+void GrayscaleEffect::OnEnable() {
+    Dirty();
+}
+void GrayscaleEffect::OnDisable() {
+    Dirty();
+}
 
 void GrayscaleEffect::ModifyMesh(UIMesh& mesh) {
     if (!isActiveAndEnabled()) return;
@@ -53,7 +59,8 @@ void GrayscaleEffect::ModifyMesh(UIMesh& mesh) {
 }
 
 const Texture* GrayscaleEffect::ModifyTexture(const Texture* texture) {
-    if (texture == nullptr || !isActiveAndEnabled() || amount_ <= 0 || texture->isRenderTarget()) return texture;
+    if (texture == nullptr || !isActiveAndEnabled() || amount_ <= 0 || texture->isRenderTarget())
+        return texture;
     auto& cache = Cache();
     if (auto it = cache.find(texture); it != cache.end()) return it->second.grey.get();
     std::shared_ptr<Texture> source = SharedSource(gameObject());
@@ -61,7 +68,8 @@ const Texture* GrayscaleEffect::ModifyTexture(const Texture* texture) {
     std::erase_if(cache, [](const auto& kv) { return kv.second.source.use_count() <= 1; });
     std::vector<std::uint32_t> px = texture->pixels();
     for (std::uint32_t& p : px) {
-        const float r = ((p >> 24) & 0xFF) / 255.0f, g = ((p >> 16) & 0xFF) / 255.0f, b = ((p >> 8) & 0xFF) / 255.0f;
+        const float r = ((p >> 24) & 0xFF) / 255.0f, g = ((p >> 16) & 0xFF) / 255.0f,
+                    b = ((p >> 8) & 0xFF) / 255.0f;
         const auto l = static_cast<std::uint32_t>(Luma({r, g, b, 1}) * 255.0f + 0.5f);
         p = (l << 24) | (l << 16) | (l << 8) | (p & 0xFF);
     }

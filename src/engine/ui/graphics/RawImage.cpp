@@ -21,8 +21,12 @@ void RawImage::SetUVRect(Rect uv) {
     SetLayoutDirty();
 }
 
-float RawImage::preferredWidth() const { return texture_ ? texture_->width() * std::fabs(uvRect_.width) : 0; }
-float RawImage::preferredHeight() const { return texture_ ? texture_->height() * std::fabs(uvRect_.height) : 0; }
+float RawImage::preferredWidth() const {
+    return texture_ ? texture_->width() * std::fabs(uvRect_.width) : 0;
+}
+float RawImage::preferredHeight() const {
+    return texture_ ? texture_->height() * std::fabs(uvRect_.height) : 0;
+}
 
 void RawImage::SetNativeSize() {
     if (!texture_) return;
@@ -31,6 +35,8 @@ void RawImage::SetNativeSize() {
     rt.SetSizeDelta({preferredWidth(), preferredHeight()});
 }
 
-void RawImage::OnPopulateMesh(UIMesh& mesh) { mesh.AddQuad(rectTransform().rect(), uvRect_, color_); }
+void RawImage::OnPopulateMesh(UIMesh& mesh) {
+    mesh.AddQuad(rectTransform().rect(), uvRect_, color_);
+}
 
 }  // namespace engine

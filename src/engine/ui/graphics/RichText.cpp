@@ -17,7 +17,8 @@ struct Style {
 enum class TagKind { Bold, Italic, Color, Size };
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -34,11 +35,20 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         const char* name;
         Color color;
     } kNames[] = {
-        {"red", {1, 0, 0, 1}},          {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"cyan", {0, 1, 1, 1}},         {"magenta", {1, 0, 1, 1}},       {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},   {"purple", {0.5f, 0, 0.5f, 1}},
-        {"brown", {0.65f, 0.16f, 0.16f, 1}}, {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},
+        {"brown", {0.65f, 0.16f, 0.16f, 1}},
+        {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
     };
     for (auto& n : kNames)
         if (EqualsIgnoreCaseAscii(value, n.name)) {
@@ -95,11 +105,16 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, bool richText) {
             const std::string_view name = tag.substr(1);
             TagKind kind;
             bool known = true;
-            if (EqualsIgnoreCaseAscii(name, "b")) kind = TagKind::Bold;
-            else if (EqualsIgnoreCaseAscii(name, "i")) kind = TagKind::Italic;
-            else if (EqualsIgnoreCaseAscii(name, "color")) kind = TagKind::Color;
-            else if (EqualsIgnoreCaseAscii(name, "size")) kind = TagKind::Size;
-            else known = false;
+            if (EqualsIgnoreCaseAscii(name, "b"))
+                kind = TagKind::Bold;
+            else if (EqualsIgnoreCaseAscii(name, "i"))
+                kind = TagKind::Italic;
+            else if (EqualsIgnoreCaseAscii(name, "color"))
+                kind = TagKind::Color;
+            else if (EqualsIgnoreCaseAscii(name, "size"))
+                kind = TagKind::Size;
+            else
+                known = false;
             if (known) {
                 for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
                     if (it->first != kind) continue;
@@ -107,10 +122,18 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, bool richText) {
                     // Restore this kind's value only; tags opened inside it keep theirs.
                     const Style before = it->second;
                     switch (kind) {
-                        case TagKind::Bold: style.bold = before.bold; break;
-                        case TagKind::Italic: style.italic = before.italic; break;
-                        case TagKind::Color: style.color = before.color; break;
-                        case TagKind::Size: style.size = before.size; break;
+                        case TagKind::Bold:
+                            style.bold = before.bold;
+                            break;
+                        case TagKind::Italic:
+                            style.italic = before.italic;
+                            break;
+                        case TagKind::Color:
+                            style.color = before.color;
+                            break;
+                        case TagKind::Size:
+                            style.size = before.size;
+                            break;
                     }
                     stack.erase(std::next(it).base());
                     handled = true;
@@ -120,7 +143,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, bool richText) {
         } else {
             const std::size_t eq = tag.find('=');
             const std::string_view name = tag.substr(0, eq);
-            const std::string_view value = eq == std::string_view::npos ? std::string_view{} : tag.substr(eq + 1);
+            const std::string_view value =
+                eq == std::string_view::npos ? std::string_view{} : tag.substr(eq + 1);
             if (eq == std::string_view::npos && EqualsIgnoreCaseAscii(name, "b")) {
                 flush();
                 stack.emplace_back(TagKind::Bold, style);
@@ -160,7 +184,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, bool richText) {
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;
-    for (auto& r : Parse(text, true)) out += r.text;
+    for (auto& r : Parse(text, true))
+        out += r.text;
     return out;
 }
 

@@ -15,8 +15,8 @@
 namespace engine {
 
 struct RichTextRun {
-    std::string text;           // plain UTF-8
-    std::size_t sourceOffset;   // byte offset of the run's first character in the marked-up text
+    std::string text;          // plain UTF-8
+    std::size_t sourceOffset;  // byte offset of the run's first character in the marked-up text
     bool bold = false;
     bool italic = false;
     std::optional<Color> color;

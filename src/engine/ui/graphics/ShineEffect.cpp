@@ -58,10 +58,14 @@ std::vector<Vector2> Clip(std::vector<Vector2> poly, const Rect& r) {
         const float t = (y - a.y) / (b.y - a.y);
         return Vector2{a.x + (b.x - a.x) * t, y};
     };
-    clipEdge([&](Vector2 p) { return p.x >= r.xMin(); }, [&](Vector2 a, Vector2 b) { return atX(a, b, r.xMin()); });
-    clipEdge([&](Vector2 p) { return p.x <= r.xMax(); }, [&](Vector2 a, Vector2 b) { return atX(a, b, r.xMax()); });
-    clipEdge([&](Vector2 p) { return p.y >= r.yMin(); }, [&](Vector2 a, Vector2 b) { return atY(a, b, r.yMin()); });
-    clipEdge([&](Vector2 p) { return p.y <= r.yMax(); }, [&](Vector2 a, Vector2 b) { return atY(a, b, r.yMax()); });
+    clipEdge([&](Vector2 p) { return p.x >= r.xMin(); },
+             [&](Vector2 a, Vector2 b) { return atX(a, b, r.xMin()); });
+    clipEdge([&](Vector2 p) { return p.x <= r.xMax(); },
+             [&](Vector2 a, Vector2 b) { return atX(a, b, r.xMax()); });
+    clipEdge([&](Vector2 p) { return p.y >= r.yMin(); },
+             [&](Vector2 a, Vector2 b) { return atY(a, b, r.yMin()); });
+    clipEdge([&](Vector2 p) { return p.y <= r.yMax(); },
+             [&](Vector2 a, Vector2 b) { return atY(a, b, r.yMax()); });
     return poly;
 }
 
@@ -72,7 +76,8 @@ void ShineEffect::ModifyMesh(UIMesh& mesh) {
     auto* graphic = gameObject().GetComponent<Graphic>();
     if (!graphic || mesh.vertices.empty()) return;
     Rect r = graphic->rectTransform().rect();
-    if (auto* img = dynamic_cast<UIImage*>(graphic); img && img->sprite() && img->type() == UIImage::Type::Sliced) {
+    if (auto* img = dynamic_cast<UIImage*>(graphic);
+        img && img->sprite() && img->type() == UIImage::Type::Sliced) {
         const Vector4 b = img->sprite()->border;
         const float m = img->pixelsPerUnitMultiplier();
         r = {r.x + b.x / m, r.y + b.y / m, r.width - (b.x + b.z) / m, r.height - (b.y + b.w) / m};
@@ -82,8 +87,8 @@ void ShineEffect::ModifyMesh(UIMesh& mesh) {
     const float bandW = width * r.width;
     const float travel = r.width + bandW + std::fabs(lean);
     const float x = r.xMin() - bandW - std::max(lean, 0.0f) + travel * phase_;
-    const std::vector<Vector2> band = Clip(
-        {{x, r.yMin()}, {x + bandW, r.yMin()}, {x + bandW + lean, r.yMax()}, {x + lean, r.yMax()}}, r);
+    const std::vector<Vector2> band =
+        Clip({{x, r.yMin()}, {x + bandW, r.yMin()}, {x + bandW + lean, r.yMax()}, {x + lean, r.yMax()}}, r);
     if (band.size() < 3) return;
     // The mesh so far keeps the graphic's texture; the band draws untextured after it.
     if (mesh.sections.empty())
@@ -93,9 +98,11 @@ void ShineEffect::ModifyMesh(UIMesh& mesh) {
     const int firstIndex = static_cast<int>(mesh.indices.size());
     Color c = color;
     c.a *= graphic->color().a;
-    for (const Vector2& p : band) mesh.AddVertex(p, c, {0.5f, 0.5f});
+    for (const Vector2& p : band)
+        mesh.AddVertex(p, c, {0.5f, 0.5f});
     for (std::size_t i = 1; i + 1 < band.size(); ++i)
-        mesh.AddTriangle(firstVertex, firstVertex + static_cast<int>(i), firstVertex + static_cast<int>(i) + 1);
+        mesh.AddTriangle(firstVertex, firstVertex + static_cast<int>(i),
+                         firstVertex + static_cast<int>(i) + 1);
     mesh.sections.push_back({nullptr, firstVertex, static_cast<int>(band.size()), firstIndex,
                              static_cast<int>(mesh.indices.size()) - firstIndex});
 }

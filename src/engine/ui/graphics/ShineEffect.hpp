@@ -11,10 +11,10 @@ namespace engine {
 class ShineEffect : public Component, public IMeshModifier {
 public:
     Color color{1, 1, 1, 0.45f};
-    float width = 0.25f;     // fraction of the graphic's width
-    float angle = 20;        // degrees the band leans from vertical
-    float duration = 0.6f;   // seconds of one sweep
-    float interval = 2.5f;   // seconds from one sweep's start to the next
+    float width = 0.25f;    // fraction of the graphic's width
+    float angle = 20;       // degrees the band leans from vertical
+    float duration = 0.6f;  // seconds of one sweep
+    float interval = 2.5f;  // seconds from one sweep's start to the next
 
     // 0..1 across the graphic while a sweep runs, below 0 between sweeps.
     float phase() const { return phase_; }

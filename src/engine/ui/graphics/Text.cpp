@@ -34,7 +34,9 @@ struct Text::Layout {
     float width = 0, height = 0;
 };
 
-Text::Text() : font_(FontAsset::Default()) { raycastTarget = false; }
+Text::Text() : font_(FontAsset::Default()) {
+    raycastTarget = false;
+}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -138,14 +140,17 @@ void Text::Compute(Layout& L, float wrapWidth, bool buildMesh, UIMesh* mesh) con
     for (const RichTextRun& run : RichText::Parse(text_, richText_)) {
         Color c = color_;
         if (run.color) c = Color{run.color->r, run.color->g, run.color->b, run.color->a * color_.a};
-        const int st = styleFor(run.size.value_or(fontSize_), baseBold || run.bold, baseItalic || run.italic, c);
+        const int st =
+            styleFor(run.size.value_or(fontSize_), baseBold || run.bold, baseItalic || run.italic, c);
         const Layout::Style& style = L.styles[static_cast<std::size_t>(st)];
         std::size_t i = 0;
         while (i < run.text.size()) {
             const std::size_t start = i;
             const std::uint32_t cp = NextCodepoint(run.text, i);
             float adv = 0;
-            if (cp != '\n' && style.font) adv = style.font->MeasureLine(std::string_view(run.text).substr(start, i - start)) * style.scale;
+            if (cp != '\n' && style.font)
+                adv = style.font->MeasureLine(std::string_view(run.text).substr(start, i - start)) *
+                      style.scale;
             L.items.push_back({cp, run.sourceOffset + start, run.sourceOffset + i, st, adv});
         }
     }
@@ -182,7 +187,8 @@ void Text::Compute(Layout& L, float wrapWidth, bool buildMesh, UIMesh* mesh) con
                 lineStart = i;
             }
             lineWidth = 0;
-            for (int k = lineStart; k < i; ++k) lineWidth += L.items[static_cast<std::size_t>(k)].advance;
+            for (int k = lineStart; k < i; ++k)
+                lineWidth += L.items[static_cast<std::size_t>(k)].advance;
         }
         lineWidth += it.advance;
     }
@@ -267,8 +273,10 @@ void Text::Compute(Layout& L, float wrapWidth, bool buildMesh, UIMesh* mesh) con
                     const int firstVertex = static_cast<int>(mesh->vertices.size());
                     const int firstIndex = static_cast<int>(mesh->indices.size());
                     for (const Vertex& v : gv)
-                        mesh->vertices.push_back({{runX + v.position.x, baseline + s.ascent - v.position.y}, v.color, v.uv});
-                    for (int idx : gi) mesh->indices.push_back(firstVertex + idx);
+                        mesh->vertices.push_back(
+                            {{runX + v.position.x, baseline + s.ascent - v.position.y}, v.color, v.uv});
+                    for (int idx : gi)
+                        mesh->indices.push_back(firstVertex + idx);
                     const Texture* tex = s.font->texture();
                     if (!mesh->sections.empty() && mesh->sections.back().texture == tex) {
                         mesh->sections.back().vertexCount += static_cast<int>(gv.size());

@@ -60,13 +60,16 @@ void UIImage::SetPixelsPerUnitMultiplier(float m) {
     SetLayoutDirty();
 }
 
-const Texture* UIImage::mainTexture() const { return sprite_ ? sprite_->texture.get() : nullptr; }
+const Texture* UIImage::mainTexture() const {
+    return sprite_ ? sprite_->texture.get() : nullptr;
+}
 
 void UIImage::SetNativeSize() {
     if (!sprite_) return;
     RectTransform& rt = rectTransform();
     rt.SetAnchorMax(rt.anchorMin());
-    rt.SetSizeDelta({sprite_->rect.width / pixelsPerUnitMultiplier_, sprite_->rect.height / pixelsPerUnitMultiplier_});
+    rt.SetSizeDelta(
+        {sprite_->rect.width / pixelsPerUnitMultiplier_, sprite_->rect.height / pixelsPerUnitMultiplier_});
 }
 
 float UIImage::preferredWidth() const {
@@ -80,12 +83,14 @@ float UIImage::preferredHeight() const {
     return sprite_->rect.height / pixelsPerUnitMultiplier_;
 }
 
-Rect UIImage::SpriteUV() const { return sprite_ && sprite_->texture ? sprite_->uvRect() : Rect{0, 0, 1, 1}; }
+Rect UIImage::SpriteUV() const {
+    return sprite_ && sprite_->texture ? sprite_->uvRect() : Rect{0, 0, 1, 1};
+}
 
 Rect UIImage::DrawingRect() const {
     Rect r = rectTransform().rect();
-    if (!preserveAspect_ || !sprite_ || sprite_->rect.width <= 0 || sprite_->rect.height <= 0 || r.width <= 0 ||
-        r.height <= 0)
+    if (!preserveAspect_ || !sprite_ || sprite_->rect.width <= 0 || sprite_->rect.height <= 0 ||
+        r.width <= 0 || r.height <= 0)
         return r;
     const float spriteRatio = sprite_->rect.width / sprite_->rect.height;
     const float rectRatio = r.width / r.height;
@@ -113,7 +118,9 @@ void UIImage::OnPopulateMesh(UIMesh& mesh) {
     }
 }
 
-void UIImage::Simple(UIMesh& mesh) { mesh.AddQuad(DrawingRect(), SpriteUV(), color_); }
+void UIImage::Simple(UIMesh& mesh) {
+    mesh.AddQuad(DrawingRect(), SpriteUV(), color_);
+}
 
 void UIImage::Sliced(UIMesh& mesh) {
     const Rect r = rectTransform().rect();
@@ -141,7 +148,8 @@ void UIImage::Sliced(UIMesh& mesh) {
     // A 4x4 grid of shared vertices, nine cells.
     const int base = static_cast<int>(mesh.vertices.size());
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) mesh.AddVertex({xs[x], ys[y]}, color_, {us[x], vs[y]});
+        for (int x = 0; x < 4; ++x)
+            mesh.AddVertex({xs[x], ys[y]}, color_, {us[x], vs[y]});
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter_) continue;
@@ -203,7 +211,8 @@ void UIImage::Filled(UIMesh& mesh) {
     const Vector2 c = r.center();
     // Corners by their distance from the start along the sweep direction.
     std::vector<std::pair<float, Vector2>> points;
-    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    const Vector2 corners[4] = {
+        {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     for (const Vector2& k : corners) {
         float a = std::atan2(k.y - c.y, k.x - c.x);
         float d = (a - start) * dir;
@@ -214,7 +223,8 @@ void UIImage::Filled(UIMesh& mesh) {
     std::sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Vector2> rim;
     rim.push_back(EdgePoint(r, start));
-    for (auto& p : points) rim.push_back(p.second);
+    for (auto& p : points)
+        rim.push_back(p.second);
     rim.push_back(EdgePoint(r, start + dir * sweep));
     const int center = mesh.AddVertex(c, color_, uvAt(c));
     int prev = mesh.AddVertex(rim[0], color_, uvAt(rim[0]));

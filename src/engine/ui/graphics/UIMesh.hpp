@@ -57,7 +57,8 @@ struct UIMesh {
     // A quad from four vertices in order around it.
     void AddQuad(const UIVertex v[4]) {
         const int i = static_cast<int>(vertices.size());
-        for (int k = 0; k < 4; ++k) vertices.push_back(v[k]);
+        for (int k = 0; k < 4; ++k)
+            vertices.push_back(v[k]);
         AddTriangle(i, i + 1, i + 2);
         AddTriangle(i + 2, i + 3, i);
     }

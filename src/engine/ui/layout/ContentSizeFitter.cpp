@@ -16,7 +16,8 @@ void ContentSizeFitter::Fit(int axis) {
     RectTransform& rt = rectTransform();
     const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
                                                 : LayoutUtility::GetPreferredSize(rt, axis);
-    rt.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    rt.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                 size);
 }
 
 }  // namespace engine

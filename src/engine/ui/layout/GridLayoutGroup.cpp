@@ -15,7 +15,8 @@ std::uint64_t GridLayoutGroup::ComputeSignature() const {
     h = Mix(h, Bits(spacing.x));
     h = Mix(h, Bits(spacing.y));
     h = Mix(h, static_cast<std::uint64_t>(startCorner) | static_cast<std::uint64_t>(startAxis) << 4 |
-                   static_cast<std::uint64_t>(constraint) << 8 | static_cast<std::uint64_t>(constraintCount) << 16);
+                   static_cast<std::uint64_t>(constraint) << 8 |
+                   static_cast<std::uint64_t>(constraintCount) << 16);
     return h;
 }
 
@@ -33,20 +34,23 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     SetLayoutInputForAxis(padding.horizontal() + (cellSize.x + spacing.x) * minColumns - spacing.x,
-                          padding.horizontal() + (cellSize.x + spacing.x) * preferredColumns - spacing.x, -1, 0);
+                          padding.horizontal() + (cellSize.x + spacing.x) * preferredColumns - spacing.x, -1,
+                          0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(rectChildren_.size());
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
-        minRows = static_cast<int>(std::ceil(count / static_cast<float>(std::max(1, constraintCount)) - 0.001f));
+        minRows =
+            static_cast<int>(std::ceil(count / static_cast<float>(std::max(1, constraintCount)) - 0.001f));
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = constraintCount;
     } else {
         const float width = rectTransform().rect().width;
-        const int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        const int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                    (cellSize.x + spacing.x))));
         minRows = static_cast<int>(std::ceil(count / static_cast<float>(cellCountX)));
     }
     const float minSpace = padding.vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
@@ -57,7 +61,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const int count = static_cast<int>(rectChildren_.size());
     if (axis == 0) {
         // Sizes first; positions once both axes are known.
-        for (RectTransform* child : rectChildren_) child->SetSizeDelta(cellSize);
+        for (RectTransform* child : rectChildren_)
+            child->SetSizeDelta(cellSize);
         return;
     }
     const Rect r = rectTransform().rect();
@@ -70,14 +75,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = std::max(1, constraintCount);
         if (count > cellCountY) cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
     } else {
-        cellCountX = cellSize.x + spacing.x <= 0
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                                                   (cellSize.x + spacing.x))));
-        cellCountY = cellSize.y + spacing.y <= 0
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((height - padding.vertical() + spacing.y + 0.001f) /
-                                                                   (cellSize.y + spacing.y))));
+        cellCountX =
+            cellSize.x + spacing.x <= 0
+                ? INT_MAX
+                : std::max(1,
+                           static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                       (cellSize.x + spacing.x))));
+        cellCountY =
+            cellSize.y + spacing.y <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((height - padding.vertical() + spacing.y + 0.001f) /
+                                                          (cellSize.y + spacing.y))));
     }
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;
@@ -85,13 +93,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, std::max(1, count));
-        actualY = std::clamp(cellCountY, 1, std::max(1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis)))));
+        actualY = std::clamp(
+            cellCountY, 1,
+            std::max(1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis)))));
     } else {
         cellsPerMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, std::max(1, count));
-        actualX = std::clamp(cellCountX, 1, std::max(1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis)))));
+        actualX = std::clamp(
+            cellCountX, 1,
+            std::max(1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis)))));
     }
-    const Vector2 required{actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y};
+    const Vector2 required{actualX * cellSize.x + (actualX - 1) * spacing.x,
+                           actualY * cellSize.y + (actualY - 1) * spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int posX, posY;

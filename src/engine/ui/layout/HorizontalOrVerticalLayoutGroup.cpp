@@ -10,8 +10,9 @@ namespace engine {
 std::uint64_t HorizontalOrVerticalLayoutGroup::ComputeSignature() const {
     std::uint64_t h = LayoutGroup::ComputeSignature();
     h = Mix(h, Bits(spacing));
-    h = Mix(h, (childForceExpandWidth ? 1u : 0u) | (childForceExpandHeight ? 2u : 0u) | (childControlWidth ? 4u : 0u) |
-                   (childControlHeight ? 8u : 0u) | (reverseArrangement ? 16u : 0u));
+    h = Mix(h, (childForceExpandWidth ? 1u : 0u) | (childForceExpandHeight ? 2u : 0u) |
+                   (childControlWidth ? 4u : 0u) | (childControlHeight ? 8u : 0u) |
+                   (reverseArrangement ? 16u : 0u));
     return h;
 }
 
@@ -90,7 +91,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplusSpace = size - totalPreferred_[axis];
     if (surplusSpace > 0) {
         if (totalFlexible_[axis] == 0) {
-            pos = GetStartOffset(axis, totalPreferred_[axis] - (axis == 0 ? padding.horizontal() : padding.vertical()));
+            pos = GetStartOffset(
+                axis, totalPreferred_[axis] - (axis == 0 ? padding.horizontal() : padding.vertical()));
         } else {
             itemFlexibleMultiplier = surplusSpace / totalFlexible_[axis];
         }

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-RectTransform& LayoutController::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+RectTransform& LayoutController::rectTransform() const {
+    return RectTransform::Ensure(gameObject());
+}
 
 void LayoutController::OnEnable() {
     RectTransform::Ensure(gameObject());
@@ -39,8 +41,7 @@ std::uint64_t LayoutController::Bits(float f) {
 namespace {
 
 std::uint64_t ElementState(std::uint64_t h, const RectTransform& rt,
-                           std::uint64_t (*mix)(std::uint64_t, std::uint64_t),
-                           std::uint64_t (*bits)(float)) {
+                           std::uint64_t (*mix)(std::uint64_t, std::uint64_t), std::uint64_t (*bits)(float)) {
     const Rect r = rt.rect();
     h = mix(h, bits(r.width));
     h = mix(h, bits(r.height));

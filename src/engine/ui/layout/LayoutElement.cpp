@@ -8,9 +8,10 @@
 namespace engine {
 
 std::uint64_t LayoutElement::version() const {
-    const float values[] = {minWidthValue,      minHeightValue,    preferredWidthValue, preferredHeightValue,
-                            flexibleWidthValue, flexibleHeightValue, ignoreLayout ? 1.0f : 0.0f,
-                            static_cast<float>(priority), enabled() ? 1.0f : 0.0f};
+    const float values[] = {
+        minWidthValue,          minHeightValue,      preferredWidthValue,        preferredHeightValue,
+        flexibleWidthValue,     flexibleHeightValue, ignoreLayout ? 1.0f : 0.0f, static_cast<float>(priority),
+        enabled() ? 1.0f : 0.0f};
     std::uint64_t h = 1469598103934665603ULL;
     for (float f : values) {
         std::uint32_t u;
@@ -26,7 +27,8 @@ void LayoutElement::Awake() {
 }
 
 void LayoutElement::OnDestroy() {
-    if (auto* rt = RectTransform::Of(gameObject()); rt && rt->layoutElement == this) rt->layoutElement = nullptr;
+    if (auto* rt = RectTransform::Of(gameObject()); rt && rt->layoutElement == this)
+        rt->layoutElement = nullptr;
 }
 
 }  // namespace engine

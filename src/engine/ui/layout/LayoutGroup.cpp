@@ -16,7 +16,9 @@ void LayoutGroup::CollectChildren() {
     }
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(); }
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    CollectChildren();
+}
 
 std::uint64_t LayoutGroup::ComputeSignature() const {
     std::uint64_t h = LayoutController::ComputeSignature();
@@ -39,7 +41,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+    const float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
     const Rect r = rectTransform().rect();
     const float available = axis == 0 ? r.width : r.height;
     const float surplus = available - required;
@@ -52,7 +55,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
-    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                        size);
 }
 
 }  // namespace engine

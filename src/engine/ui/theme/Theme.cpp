@@ -42,7 +42,8 @@ std::vector<std::uint32_t> DrawBox(const BoxStyle& s) {
         for (int x = 0; x < s.width; ++x) {
             const float cx = x + 0.5f - hw, cy = y + 0.5f - hh;  // cy grows downwards
             float d = RoundedBoxDistance(cx, cy, hw - 0.5f, hh - 0.5f, s.radius);
-            if (s.squareBottom && cy > 0) d = std::max(std::fabs(cx) - (hw - 0.5f), std::fabs(cy) - (hh - 0.5f));
+            if (s.squareBottom && cy > 0)
+                d = std::max(std::fabs(cx) - (hw - 0.5f), std::fabs(cy) - (hh - 0.5f));
             const float coverage = Mathf::Clamp01(0.5f - d);
             const float t = static_cast<float>(y) / static_cast<float>(std::max(1, s.height - 1));
             const Color face = Color::Lerp(s.faceTop, s.faceBottom, t);
@@ -56,8 +57,8 @@ std::vector<std::uint32_t> DrawBox(const BoxStyle& s) {
     return px;
 }
 
-std::shared_ptr<Sprite> MakeSprite(const std::string& name, int w, int h, const std::vector<std::uint32_t>& px,
-                                   float border) {
+std::shared_ptr<Sprite> MakeSprite(const std::string& name, int w, int h,
+                                   const std::vector<std::uint32_t>& px, float border) {
     auto tex = Texture::FromPixels(w, h, px.data());
     tex->name = name;
     tex->SetFilterMode(FilterMode::Bilinear);
@@ -134,18 +135,50 @@ void Theme::Init() {
     }
 }
 
-const ThemeColors& Theme::colors() { return g_colors; }
-ThemeColors& Theme::mutableColors() { return g_colors; }
-const ThemeFonts& Theme::fontSizes() { return g_fonts; }
-std::shared_ptr<FontAsset> Theme::font() { return FontAsset::Default(); }
+const ThemeColors& Theme::colors() {
+    return g_colors;
+}
+ThemeColors& Theme::mutableColors() {
+    return g_colors;
+}
+const ThemeFonts& Theme::fontSizes() {
+    return g_fonts;
+}
+std::shared_ptr<FontAsset> Theme::font() {
+    return FontAsset::Default();
+}
 
-std::shared_ptr<Sprite> Theme::panelSprite() { Init(); return S().panel; }
-std::shared_ptr<Sprite> Theme::buttonSprite() { Init(); return S().button; }
-std::shared_ptr<Sprite> Theme::tabSprite() { Init(); return S().tab; }
-std::shared_ptr<Sprite> Theme::barSprite() { Init(); return S().bar; }
-std::shared_ptr<Sprite> Theme::tooltipSprite() { Init(); return S().tooltip; }
-std::shared_ptr<Sprite> Theme::circleSprite() { Init(); return S().circle; }
-std::shared_ptr<Sprite> Theme::checkSprite() { Init(); return S().check; }
-std::shared_ptr<Sprite> Theme::whiteSprite() { Init(); return S().white; }
+std::shared_ptr<Sprite> Theme::panelSprite() {
+    Init();
+    return S().panel;
+}
+std::shared_ptr<Sprite> Theme::buttonSprite() {
+    Init();
+    return S().button;
+}
+std::shared_ptr<Sprite> Theme::tabSprite() {
+    Init();
+    return S().tab;
+}
+std::shared_ptr<Sprite> Theme::barSprite() {
+    Init();
+    return S().bar;
+}
+std::shared_ptr<Sprite> Theme::tooltipSprite() {
+    Init();
+    return S().tooltip;
+}
+std::shared_ptr<Sprite> Theme::circleSprite() {
+    Init();
+    return S().circle;
+}
+std::shared_ptr<Sprite> Theme::checkSprite() {
+    Init();
+    return S().check;
+}
+std::shared_ptr<Sprite> Theme::whiteSprite() {
+    Init();
+    return S().white;
+}
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct Sprite;
 class FontAsset;
 
 struct ThemeColors {
-    Color dim{0, 0, 0, 0.55f};               // behind a modal window
+    Color dim{0, 0, 0, 0.55f};  // behind a modal window
     Color panel{0.97f, 0.97f, 0.99f, 1};
     Color header{0.20f, 0.36f, 0.62f, 1};
     Color accent{0.22f, 0.47f, 0.86f, 1};

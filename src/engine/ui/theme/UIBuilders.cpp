@@ -18,10 +18,14 @@ namespace {
 Color StyleColor(ButtonStyle s) {
     const ThemeColors& c = Theme::colors();
     switch (s) {
-        case ButtonStyle::Primary: return c.accent;
-        case ButtonStyle::Secondary: return c.secondary;
-        case ButtonStyle::Success: return c.success;
-        case ButtonStyle::Danger: return c.danger;
+        case ButtonStyle::Primary:
+            return c.accent;
+        case ButtonStyle::Secondary:
+            return c.secondary;
+        case ButtonStyle::Success:
+            return c.success;
+        case ButtonStyle::Danger:
+            return c.danger;
     }
     return c.accent;
 }
@@ -36,7 +40,8 @@ UIImage& Sliced(GameObject& o, std::shared_ptr<Sprite> sprite, Color color) {
 
 }  // namespace
 
-Text& UIBuilders::Label(GameObject& parent, const std::string& name, const std::string& text, float size, Color color) {
+Text& UIBuilders::Label(GameObject& parent, const std::string& name, const std::string& text, float size,
+                        Color color) {
     GameObject& o = CreateUIObject(name, &parent);
     Text& t = o.AddComponent<Text>();
     t.SetFont(Theme::font());
@@ -93,7 +98,8 @@ WindowFrameParts UIBuilders::WindowFrame(GameObject& parent, const std::string& 
     return p;
 }
 
-ButtonParts UIBuilders::MakeButton(GameObject& parent, const std::string& label, Vector2 size, ButtonStyle style) {
+ButtonParts UIBuilders::MakeButton(GameObject& parent, const std::string& label, Vector2 size,
+                                   ButtonStyle style) {
     Theme::Init();
     ButtonParts p;
     GameObject& root = CreateUIObject("Button", &parent);
@@ -104,7 +110,8 @@ ButtonParts UIBuilders::MakeButton(GameObject& parent, const std::string& label,
     p.button->SetTargetGraphic(p.background);
     p.button->colors.highlightedColor = {1.08f, 1.08f, 1.08f, 1};
     p.button->colors.pressedColor = {0.8f, 0.8f, 0.8f, 1};
-    const Color textColor = style == ButtonStyle::Secondary ? Theme::colors().text : Theme::colors().textOnDark;
+    const Color textColor =
+        style == ButtonStyle::Secondary ? Theme::colors().text : Theme::colors().textOnDark;
     p.label = &Label(root, "Label", label, Theme::fontSizes().body, textColor);
     p.label->rectTransform().StretchToParent({12, 4}, {12, 4});
     p.label->SetAlignment(TextAnchor::MiddleCenter);

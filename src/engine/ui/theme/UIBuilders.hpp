@@ -21,13 +21,13 @@ class UIImage;
 enum class ButtonStyle { Primary, Secondary, Success, Danger };
 
 struct WindowFrameParts {
-    GameObject* root = nullptr;       // full-canvas, with a CanvasGroup and a ShowHide animator
-    UIImage* dim = nullptr;           // the darkened background; it blocks taps to what lies beneath
-    RectTransform* panel = nullptr;   // the framed panel, centred
+    GameObject* root = nullptr;      // full-canvas, with a CanvasGroup and a ShowHide animator
+    UIImage* dim = nullptr;          // the darkened background; it blocks taps to what lies beneath
+    RectTransform* panel = nullptr;  // the framed panel, centred
     Text* title = nullptr;
-    Button* closeButton = nullptr;    // top-right corner
-    RectTransform* content = nullptr; // the panel's area below the title
-    Animator* animator = nullptr;     // triggers "show" / "hide"; real time; end event "CloseEvent"
+    Button* closeButton = nullptr;     // top-right corner
+    RectTransform* content = nullptr;  // the panel's area below the title
+    Animator* animator = nullptr;      // triggers "show" / "hide"; real time; end event "CloseEvent"
 };
 
 struct ButtonParts {
@@ -61,10 +61,12 @@ struct TooltipParts {
 
 class UIBuilders {
 public:
-    static WindowFrameParts WindowFrame(GameObject& parent, const std::string& title, Vector2 panelSize = {1200, 800});
+    static WindowFrameParts WindowFrame(GameObject& parent, const std::string& title,
+                                        Vector2 panelSize = {1200, 800});
     static ButtonParts MakeButton(GameObject& parent, const std::string& label, Vector2 size = {320, 96},
                                   ButtonStyle style = ButtonStyle::Primary);
-    static ListRowParts ListRow(GameObject& parent, const std::string& label, float height = 72, bool odd = false);
+    static ListRowParts ListRow(GameObject& parent, const std::string& label, float height = 72,
+                                bool odd = false);
     static ProgressBarParts ProgressBar(GameObject& parent, Vector2 size = {600, 48}, float value = 0);
     static TooltipParts Tooltip(GameObject& parent, const std::string& text, float maxWidth = 520);
     // A label with the theme's font.

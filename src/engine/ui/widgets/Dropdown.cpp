@@ -17,19 +17,24 @@
 
 namespace engine {
 
-Text* Dropdown::captionText() const { return static_cast<Text*>(caption_.get()); }
+Text* Dropdown::captionText() const {
+    return static_cast<Text*>(caption_.get());
+}
 void Dropdown::SetCaptionText(Text* t) {
     caption_ = t;
     RefreshShownValue();
 }
-UIImage* Dropdown::captionImage() const { return static_cast<UIImage*>(captionImage_.get()); }
+UIImage* Dropdown::captionImage() const {
+    return static_cast<UIImage*>(captionImage_.get());
+}
 void Dropdown::SetCaptionImage(UIImage* img) {
     captionImage_ = img;
     RefreshShownValue();
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-    for (auto& t : texts) options_.push_back({t, nullptr});
+    for (auto& t : texts)
+        options_.push_back({t, nullptr});
     RefreshShownValue();
 }
 
@@ -56,8 +61,9 @@ void Dropdown::Set(int v, bool notify) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* o = value_ >= 0 && value_ < static_cast<int>(options_.size()) ? &options_[static_cast<std::size_t>(value_)]
-                                                                                  : nullptr;
+    const OptionData* o = value_ >= 0 && value_ < static_cast<int>(options_.size())
+                              ? &options_[static_cast<std::size_t>(value_)]
+                              : nullptr;
     if (Text* t = captionText()) t->SetText(o ? o->text : std::string());
     if (UIImage* img = captionImage()) {
         img->SetSprite(o ? o->image : nullptr);
@@ -67,8 +73,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(PointerEventData& e) {
     if (e.button != 0 || !isActiveAndEnabled() || !IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnDisable() {
@@ -76,7 +84,9 @@ void Dropdown::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Dropdown::OnDestroy() { Hide(); }
+void Dropdown::OnDestroy() {
+    Hide();
+}
 
 void Dropdown::Hide() {
     if (GameObject* l = list_.get()) Destroy(l);
@@ -120,12 +130,14 @@ void Dropdown::Show() {
             {width, height});
     UIImage& bg = list.AddComponent<UIImage>();
     bg.SetSprite(style.listSprite);
-    bg.SetType(style.listSprite && style.listSprite->border.x > 0 ? UIImage::Type::Sliced : UIImage::Type::Simple);
+    bg.SetType(style.listSprite && style.listSprite->border.x > 0 ? UIImage::Type::Sliced
+                                                                  : UIImage::Type::Simple);
     bg.SetColor(style.listColor);
     list_ = &list;
 
     GameObject& viewport = CreateUIObject("Viewport", &list);
-    RectTransform::Ensure(viewport).StretchToParent({style.padding, style.padding}, {style.padding, style.padding});
+    RectTransform::Ensure(viewport).StretchToParent({style.padding, style.padding},
+                                                    {style.padding, style.padding});
     viewport.AddComponent<RectMask>();
     viewport.AddComponent<UIImage>().SetColor(Color::clear());
 

@@ -16,14 +16,21 @@
 namespace engine {
 namespace {
 
-bool IsDigit(std::uint32_t c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(std::uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsLetter(std::uint32_t c) { return IsAsciiLetter(c) || c >= 0xC0; }
+bool IsDigit(std::uint32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(std::uint32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsLetter(std::uint32_t c) {
+    return IsAsciiLetter(c) || c >= 0xC0;
+}
 
 std::vector<std::uint32_t> Codepoints(const std::string& s) {
     std::vector<std::uint32_t> out;
     std::size_t i = 0;
-    while (i < s.size()) out.push_back(NextCodepoint(s, i));
+    while (i < s.size())
+        out.push_back(NextCodepoint(s, i));
     return out;
 }
 
@@ -34,28 +41,36 @@ std::string& InputField::clipboard() {
     return text;
 }
 
-Text* InputField::textComponent() const { return static_cast<Text*>(textComponent_.get()); }
+Text* InputField::textComponent() const {
+    return static_cast<Text*>(textComponent_.get());
+}
 void InputField::SetTextComponent(Text* text) {
     textComponent_ = text;
     if (text) text->SetSupportRichText(false);
     Refresh();
 }
-Graphic* InputField::placeholder() const { return static_cast<Graphic*>(placeholder_.get()); }
+Graphic* InputField::placeholder() const {
+    return static_cast<Graphic*>(placeholder_.get());
+}
 void InputField::SetPlaceholder(Graphic* p) {
     placeholder_ = p;
     Refresh();
 }
 
-int InputField::CharacterCount() const { return static_cast<int>(Codepoints(text_).size()); }
+int InputField::CharacterCount() const {
+    return static_cast<int>(Codepoints(text_).size());
+}
 
 std::size_t InputField::ByteOf(int charIndex) const {
     std::size_t i = 0;
-    for (int k = 0; k < charIndex && i < text_.size(); ++k) NextCodepoint(text_, i);
+    for (int k = 0; k < charIndex && i < text_.size(); ++k)
+        NextCodepoint(text_, i);
     return i;
 }
 
 std::size_t InputField::LabelByteOf(int charIndex) const {
-    return masked() ? static_cast<std::size_t>(std::clamp(charIndex, 0, CharacterCount())) : ByteOf(charIndex);
+    return masked() ? static_cast<std::size_t>(std::clamp(charIndex, 0, CharacterCount()))
+                    : ByteOf(charIndex);
 }
 
 int InputField::CharAt(std::size_t byte) const {
@@ -73,7 +88,8 @@ bool InputField::IsValidCharacter(const std::string& text, int position, std::ui
     if (c < 0x20 || c == 0x7F) return false;
     const auto cps = Codepoints(text);
     auto has = [&](std::uint32_t x) { return std::find(cps.begin(), cps.end(), x) != cps.end(); };
-    const std::uint32_t prev = position > 0 && position <= static_cast<int>(cps.size()) ? cps[position - 1] : 0;
+    const std::uint32_t prev =
+        position > 0 && position <= static_cast<int>(cps.size()) ? cps[position - 1] : 0;
     switch (contentType) {
         case ContentType::Standard:
         case ContentType::Password:
@@ -105,8 +121,12 @@ bool InputField::IsValidCharacter(const std::string& text, int position, std::ui
     return false;
 }
 
-void InputField::SetText(std::string text) { Apply(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Apply(std::move(text), false); }
+void InputField::SetText(std::string text) {
+    Apply(std::move(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string text) {
+    Apply(std::move(text), false);
+}
 
 void InputField::Apply(std::string text, bool notify) {
     if (characterLimit > 0) {
@@ -219,16 +239,20 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
 }
 
-void InputField::OnSelect() { ActivateInputField(); }
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnSelect() {
+    ActivateInputField();
+}
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 int InputField::PositionFromPointer(const PointerEventData& e) {
     Text* label = textComponent();
     if (!label) return CharacterCount();
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>(true);
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(label->rectTransform(), e.position,
-                                                                  canvas ? canvas->eventCamera() : nullptr, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            label->rectTransform(), e.position, canvas ? canvas->eventCamera() : nullptr, local))
         return caret_;
     const std::size_t byte = label->IndexAtPosition(local);
     return masked() ? std::clamp(static_cast<int>(byte), 0, CharacterCount()) : CharAt(byte);
@@ -249,14 +273,18 @@ void InputField::OnPointerClick(PointerEventData& e) {
     if (e.clickCount >= 2 && focused_) SelectAll();
 }
 
-void InputField::OnBeginDrag(PointerEventData& e) { dragSelecting_ = focused_ && e.button == 0; }
+void InputField::OnBeginDrag(PointerEventData& e) {
+    dragSelecting_ = focused_ && e.button == 0;
+}
 
 void InputField::OnDrag(PointerEventData& e) {
     if (!dragSelecting_) return;
     caret_ = PositionFromPointer(e);
 }
 
-void InputField::OnEndDrag(PointerEventData&) { dragSelecting_ = false; }
+void InputField::OnEndDrag(PointerEventData&) {
+    dragSelecting_ = false;
+}
 
 void InputField::DeleteSelection() {
     if (!hasSelection()) return;
@@ -297,7 +325,8 @@ void InputField::Insert(const std::string& utf8) {
         std::string ch;
         AppendUtf8(ch, cp);
         std::size_t at = 0;
-        for (int k = 0; k < caret && at < pending.size(); ++k) NextCodepoint(pending, at);
+        for (int k = 0; k < caret && at < pending.size(); ++k)
+            NextCodepoint(pending, at);
         pending.insert(at, ch);
         ++caret;
         ++count;
@@ -309,7 +338,9 @@ void InputField::Insert(const std::string& utf8) {
     Apply(std::move(pending), true);
 }
 
-void InputField::TypeText(const std::string& utf8) { Insert(utf8); }
+void InputField::TypeText(const std::string& utf8) {
+    Insert(utf8);
+}
 
 void InputField::Backspace() {
     if (readOnly) return;

@@ -37,7 +37,16 @@ class InputField : public Selectable,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
-    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+    enum class ContentType {
+        Standard,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
+    };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
     const std::string& text() const { return text_; }

@@ -35,13 +35,15 @@ void InputFieldCaret::OnPopulateMesh(UIMesh& mesh) {
         for (const Text::CharInfo& c : label->characters()) {
             if (c.byte < loByte || c.byte >= hiByte) continue;
             const Text::LineInfo& l = label->lines()[static_cast<std::size_t>(c.line)];
-            mesh.AddQuad({c.x, l.top - l.height, std::max(c.width, 2.0f), l.height}, {0, 0, 1, 1}, f->selectionColor);
+            mesh.AddQuad({c.x, l.top - l.height, std::max(c.width, 2.0f), l.height}, {0, 0, 1, 1},
+                         f->selectionColor);
         }
     }
     if (f->caretVisible()) {
         float x, top, height;
         label->CaretRect(f->LabelByteOf(f->caret_), x, top, height);
-        mesh.AddQuad({x - f->caretWidth / 2, top - height, f->caretWidth, height}, {0, 0, 1, 1}, f->caretColor);
+        mesh.AddQuad({x - f->caretWidth / 2, top - height, f->caretWidth, height}, {0, 0, 1, 1},
+                     f->caretColor);
     }
 }
 

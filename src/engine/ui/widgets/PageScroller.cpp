@@ -11,7 +11,9 @@
 
 namespace engine {
 
-ScrollRect* PageScroller::scroll() const { return gameObject().GetComponent<ScrollRect>(); }
+ScrollRect* PageScroller::scroll() const {
+    return gameObject().GetComponent<ScrollRect>();
+}
 
 std::vector<RectTransform*> PageScroller::Pages() const {
     std::vector<RectTransform*> out;
@@ -24,7 +26,9 @@ std::vector<RectTransform*> PageScroller::Pages() const {
     return out;
 }
 
-int PageScroller::pageCount() const { return static_cast<int>(Pages().size()); }
+int PageScroller::pageCount() const {
+    return static_cast<int>(Pages().size());
+}
 
 float PageScroller::PageWidth() const {
     ScrollRect* s = scroll();
@@ -43,10 +47,13 @@ void PageScroller::LayoutPages() {
     const Vector2 pos = c->anchoredPosition();
     c->Set({0, 0}, {0, 1}, {0, 0.5f}, {pos.x, 0}, {view.width * static_cast<float>(pages.size()), 0});
     for (std::size_t i = 0; i < pages.size(); ++i)
-        pages[i]->Set({0, 0}, {0, 1}, {0.5f, 0.5f}, {view.width * (static_cast<float>(i) + 0.5f), 0}, {view.width, 0});
+        pages[i]->Set({0, 0}, {0, 1}, {0.5f, 0.5f}, {view.width * (static_cast<float>(i) + 0.5f), 0},
+                      {view.width, 0});
 }
 
-float PageScroller::ContentXForPage(int page) const { return -PageWidth() * static_cast<float>(page); }
+float PageScroller::ContentXForPage(int page) const {
+    return -PageWidth() * static_cast<float>(page);
+}
 
 int PageScroller::NearestPage() const {
     ScrollRect* s = scroll();

@@ -2,9 +2,9 @@
 // A snapping page scroller, on the object of a horizontal ScrollRect: the content's active children
 // are pages, each sized to the viewport and laid side by side in sibling order. After a drag the
 // view eases onto the nearest page, or onto the next one in the drag's direction when the drag
-// (its distance over its duration) was faster than `swipeVelocity` canvas units per second. GoToPage eases (or jumps) to a page.
-// onPageChanged(page) runs when the page in front changes; each page's PageTransitionEffect
-// components are told its closeness every frame. Motion runs on real time.
+// (its distance over its duration) was faster than `swipeVelocity` canvas units per second. GoToPage eases
+// (or jumps) to a page. onPageChanged(page) runs when the page in front changes; each page's
+// PageTransitionEffect components are told its closeness every frame. Motion runs on real time.
 
 #include "engine/core/Object.hpp"
 #include "engine/ui/core/UISystem.hpp"
@@ -17,10 +17,13 @@ class GameObject;
 class ScrollRect;
 class RectTransform;
 
-class PageScroller : public Component, public IBeginDragHandler, public IEndDragHandler, public IUILateUpdater {
+class PageScroller : public Component,
+                     public IBeginDragHandler,
+                     public IEndDragHandler,
+                     public IUILateUpdater {
 public:
-    float snapSpeed = 12;        // 1/s: the fraction of the remaining way covered per second is 1 - e^-speed
-    float swipeVelocity = 600;   // canvas units per second
+    float snapSpeed = 12;       // 1/s: the fraction of the remaining way covered per second is 1 - e^-speed
+    float swipeVelocity = 600;  // canvas units per second
 
     int pageCount() const;
     int currentPage() const { return currentPage_; }

@@ -32,11 +32,16 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -44,34 +49,44 @@ RectTransform* ScrollRect::content() const {
     GameObject* o = content_.get();
     return o ? RectTransform::Of(*o) : nullptr;
 }
-void ScrollRect::SetContent(RectTransform* c) { content_ = c ? &c->gameObject() : nullptr; }
+void ScrollRect::SetContent(RectTransform* c) {
+    content_ = c ? &c->gameObject() : nullptr;
+}
 
 RectTransform* ScrollRect::viewport() const {
     GameObject* o = viewport_.get();
     if (o) return RectTransform::Of(*o);
     return RectTransform::Of(gameObject());
 }
-void ScrollRect::SetViewport(RectTransform* v) { viewport_ = v ? &v->gameObject() : nullptr; }
+void ScrollRect::SetViewport(RectTransform* v) {
+    viewport_ = v ? &v->gameObject() : nullptr;
+}
 
-Scrollbar* ScrollRect::horizontalScrollbar() const { return static_cast<Scrollbar*>(hBar_.get()); }
-Scrollbar* ScrollRect::verticalScrollbar() const { return static_cast<Scrollbar*>(vBar_.get()); }
+Scrollbar* ScrollRect::horizontalScrollbar() const {
+    return static_cast<Scrollbar*>(hBar_.get());
+}
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return static_cast<Scrollbar*>(vBar_.get());
+}
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
     if (Scrollbar* old = horizontalScrollbar()) old->onValueChanged().RemoveListener(hBarListener_);
     hBar_ = bar;
     hBarListener_ = 0;
-    if (bar) hBarListener_ = bar->onValueChanged().AddListener([this](float v) {
-        if (!updatingBars_) SetNormalized(v, 0);
-    });
+    if (bar)
+        hBarListener_ = bar->onValueChanged().AddListener([this](float v) {
+            if (!updatingBars_) SetNormalized(v, 0);
+        });
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
     if (Scrollbar* old = verticalScrollbar()) old->onValueChanged().RemoveListener(vBarListener_);
     vBar_ = bar;
     vBarListener_ = 0;
-    if (bar) vBarListener_ = bar->onValueChanged().AddListener([this](float v) {
-        if (!updatingBars_) SetNormalized(v, 1);
-    });
+    if (bar)
+        vBarListener_ = bar->onValueChanged().AddListener([this](float v) {
+            if (!updatingBars_) SetNormalized(v, 1);
+        });
 }
 
 void ScrollRect::OnEnable() {
@@ -151,16 +166,20 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         max.x += delta.x;
         const float maxOffset = view.xMax() - max.x;
         const float minOffset = view.xMin() - min.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical) {
         min.y += delta.y;
         max.y += delta.y;
         const float maxOffset = view.yMax() - max.y;
         const float minOffset = view.yMin() - min.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -178,8 +197,8 @@ bool ScrollRect::LocalCursor(const PointerEventData& e, Vector2& local) const {
     RectTransform* vp = viewport();
     if (!vp) return false;
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>(true);
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(*vp, e.position, canvas ? canvas->eventCamera() : nullptr,
-                                                                    local);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *vp, e.position, canvas ? canvas->eventCamera() : nullptr, local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
@@ -229,7 +248,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         delta.y = 0;
     }
     Vector2 position = content()->anchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content()->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content()->anchoredPosition());
     SetContentAnchoredPosition(position);
     scrolling_ = true;
 }
@@ -258,7 +278,8 @@ void ScrollRect::UILateUpdate() {
                 At(velocity_, axis) = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0) {
@@ -295,14 +316,16 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
 float ScrollRect::horizontalNormalizedPosition() const {
     Rect view, c;
     Bounds(view, c);
-    if (c.width <= view.width || Mathf::Approximately(c.width, view.width)) return view.xMin() > c.xMin() ? 1.0f : 0.0f;
+    if (c.width <= view.width || Mathf::Approximately(c.width, view.width))
+        return view.xMin() > c.xMin() ? 1.0f : 0.0f;
     return (view.xMin() - c.xMin()) / (c.width - view.width);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
     Rect view, c;
     Bounds(view, c);
-    if (c.height <= view.height || Mathf::Approximately(c.height, view.height)) return view.yMin() > c.yMin() ? 1.0f : 0.0f;
+    if (c.height <= view.height || Mathf::Approximately(c.height, view.height))
+        return view.yMin() > c.yMin() ? 1.0f : 0.0f;
     return (view.yMin() - c.yMin()) / (c.height - view.height);
 }
 

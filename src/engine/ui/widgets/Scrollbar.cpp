@@ -79,8 +79,8 @@ bool Scrollbar::LocalInTrack(const PointerEventData& e, Vector2& local, Rect& tr
     RectTransform* area = parent ? RectTransform::Of(*parent) : nullptr;
     if (!area) return false;
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>(true);
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, canvas ? canvas->eventCamera() : nullptr,
-                                                                  local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *area, e.position, canvas ? canvas->eventCamera() : nullptr, local))
         return false;
     track = area->rect();
     return true;
@@ -124,7 +124,9 @@ void Scrollbar::OnPointerUp(PointerEventData& e) {
     dragging_ = false;
 }
 
-void Scrollbar::OnBeginDrag(PointerEventData&) { dragging_ = true; }
+void Scrollbar::OnBeginDrag(PointerEventData&) {
+    dragging_ = true;
+}
 
 void Scrollbar::OnDrag(PointerEventData& e) {
     if (e.button != 0 || !IsInteractable()) return;

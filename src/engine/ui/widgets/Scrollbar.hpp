@@ -12,7 +12,10 @@ namespace engine {
 
 class RectTransform;
 
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -44,8 +47,12 @@ private:
     void UpdateVisuals();
     bool LocalInTrack(const PointerEventData& e, Vector2& local, Rect& track) const;
     void MoveTo(float handleCenter, const Rect& track);
-    int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    int axis() const {
+        return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
 
     float value_ = 0, size_ = 0.2f;
     int steps_ = 0;

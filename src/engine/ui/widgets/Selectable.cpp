@@ -34,8 +34,12 @@ void Selectable::SetTargetGraphic(Graphic* g) {
     normalSpriteTaken_ = false;
 }
 
-UIImage* Selectable::image() const { return dynamic_cast<UIImage*>(targetGraphic_.get()); }
-Animator* Selectable::animator() const { return gameObject().GetComponent<Animator>(); }
+UIImage* Selectable::image() const {
+    return dynamic_cast<UIImage*>(targetGraphic_.get());
+}
+Animator* Selectable::animator() const {
+    return gameObject().GetComponent<Animator>();
+}
 
 void Selectable::Awake() {
     RectTransform::Ensure(gameObject());
@@ -88,11 +92,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         case Transition::ColorTint: {
             Color c = colors.normalColor;
             switch (state) {
-                case SelectionState::Normal: c = colors.normalColor; break;
-                case SelectionState::Highlighted: c = colors.highlightedColor; break;
-                case SelectionState::Pressed: c = colors.pressedColor; break;
-                case SelectionState::Selected: c = colors.selectedColor; break;
-                case SelectionState::Disabled: c = colors.disabledColor; break;
+                case SelectionState::Normal:
+                    c = colors.normalColor;
+                    break;
+                case SelectionState::Highlighted:
+                    c = colors.highlightedColor;
+                    break;
+                case SelectionState::Pressed:
+                    c = colors.pressedColor;
+                    break;
+                case SelectionState::Selected:
+                    c = colors.selectedColor;
+                    break;
+                case SelectionState::Disabled:
+                    c = colors.disabledColor;
+                    break;
             }
             if (Graphic* g = targetGraphic_.get())
                 g->CrossFadeColor(c * colors.colorMultiplier, instant ? 0 : colors.fadeDuration, true);
@@ -106,10 +120,13 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
                 normalSpriteTaken_ = true;
             }
             std::shared_ptr<Sprite> s = normalSprite_;
-            if (state == SelectionState::Highlighted && spriteState.highlightedSprite) s = spriteState.highlightedSprite;
+            if (state == SelectionState::Highlighted && spriteState.highlightedSprite)
+                s = spriteState.highlightedSprite;
             if (state == SelectionState::Pressed && spriteState.pressedSprite) s = spriteState.pressedSprite;
-            if (state == SelectionState::Selected && spriteState.selectedSprite) s = spriteState.selectedSprite;
-            if (state == SelectionState::Disabled && spriteState.disabledSprite) s = spriteState.disabledSprite;
+            if (state == SelectionState::Selected && spriteState.selectedSprite)
+                s = spriteState.selectedSprite;
+            if (state == SelectionState::Disabled && spriteState.disabledSprite)
+                s = spriteState.disabledSprite;
             img->SetSprite(s);
             break;
         }
@@ -122,11 +139,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
                 a->ResetTrigger(*name);
             const std::string* trigger = &t.normalTrigger;
             switch (state) {
-                case SelectionState::Normal: trigger = &t.normalTrigger; break;
-                case SelectionState::Highlighted: trigger = &t.highlightedTrigger; break;
-                case SelectionState::Pressed: trigger = &t.pressedTrigger; break;
-                case SelectionState::Selected: trigger = &t.selectedTrigger; break;
-                case SelectionState::Disabled: trigger = &t.disabledTrigger; break;
+                case SelectionState::Normal:
+                    trigger = &t.normalTrigger;
+                    break;
+                case SelectionState::Highlighted:
+                    trigger = &t.highlightedTrigger;
+                    break;
+                case SelectionState::Pressed:
+                    trigger = &t.pressedTrigger;
+                    break;
+                case SelectionState::Selected:
+                    trigger = &t.selectedTrigger;
+                    break;
+                case SelectionState::Disabled:
+                    trigger = &t.disabledTrigger;
+                    break;
             }
             a->SetTrigger(*trigger);
             break;

@@ -46,7 +46,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(min_, max_, value_);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(Mathf::Lerp(min_, max_, n)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(Mathf::Lerp(min_, max_, n));
+}
 
 void Slider::Set(float v, bool notify) {
     const float lo = std::min(min_, max_), hi = std::max(min_, max_);
@@ -93,15 +95,17 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& e) {
     RectTransform* area = nullptr;
-    if (RectTransform* h = handle_.get(); h && h->gameObject().parent()) area = RectTransform::Of(*h->gameObject().parent());
+    if (RectTransform* h = handle_.get(); h && h->gameObject().parent())
+        area = RectTransform::Of(*h->gameObject().parent());
     if (!area)
-        if (RectTransform* f = fill_.get(); f && f->gameObject().parent()) area = RectTransform::Of(*f->gameObject().parent());
+        if (RectTransform* f = fill_.get(); f && f->gameObject().parent())
+            area = RectTransform::Of(*f->gameObject().parent());
     if (!area) area = RectTransform::Of(gameObject());
     if (!area) return;
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>(true);
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, canvas ? canvas->eventCamera() : nullptr,
-                                                                  local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *area, e.position, canvas ? canvas->eventCamera() : nullptr, local))
         return;
     const Rect r = area->rect();
     const int a = axis();

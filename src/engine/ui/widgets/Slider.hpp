@@ -46,8 +46,12 @@ private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
-    int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    int axis() const {
+        return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
 
     float min_ = 0, max_ = 1, value_ = 0;
     bool whole_ = false;
