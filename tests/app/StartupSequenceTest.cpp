@@ -113,7 +113,7 @@ protected:
 
     // Runs frames until the main scene's orchestrator has been initialised (at most 10 s).
     bool RunStartUp() {
-        return host->RunUntil([this] { return Find("SceneController.Init") >= 0; }, 600);
+        return host->RunUntil([] { return Find("SceneController.Init") >= 0; }, 600);
     }
 
     // The whole normal start-up, with or without a performance tuner (the bar and the order are the same).

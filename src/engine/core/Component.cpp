@@ -37,7 +37,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name, std::source_location where) {
+RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name, CallSite where) {
     if (!routine.valid()) return {};
     if (!gameObject_ || !gameObject_->activeInHierarchy()) {
         Debug::LogWarning("StartCoroutine: '" + std::string(gameObject_ ? gameObject_->name() : "?") +

@@ -17,11 +17,11 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/CallSite.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/time/Routine.hpp"
 
@@ -57,7 +57,7 @@ public:
     // loop. The name is used in log lines; by default the call site. On an object that is not active
     // in the hierarchy the routine is not started (a warning is logged) and an empty handle returned.
     RoutineHandle StartCoroutine(Routine routine, std::string_view name = {},
-                                 std::source_location where = std::source_location::current());
+                                 CallSite where = CallSite::Current());
     // Stops one routine; a finished or empty handle is a no-op. A routine may stop itself: it ends
     // at its next suspension point.
     void StopCoroutine(RoutineHandle& handle);

@@ -111,8 +111,8 @@ void SimulatedAdvertising::Poll() {
     if (raiseInitialized) service_support::InvokeLogged(what, [&] { initialized.Invoke(); });
     for (AdFormat format : nowLoaded)
         service_support::InvokeLogged(what, [&] { loaded.Invoke(format); });
-    for (auto& [format, error] : failures)
-        service_support::InvokeLogged(what, [&] { showFailed.Invoke(format, error); });
+    for (auto& failure : failures)
+        service_support::InvokeLogged(what, [&] { showFailed.Invoke(failure.first, failure.second); });
     if (openedNow) service_support::InvokeLogged(what, [&] { opened.Invoke(*openedNow); });
     if (closedNow) {
         if (*closedNow == AdFormat::Rewarded)

@@ -17,7 +17,7 @@ template <class T>
 class PageTransitionEffectBase : public PageTransitionEffect {
 public:
     void OnTransition(float closeness) override {
-        if (T* item = gameObject().GetComponent<T>()) OnTransition(*item, closeness);
+        if (T* item = gameObject().template GetComponent<T>()) OnTransition(*item, closeness);
     }
     virtual void OnTransition(T& item, float closeness) = 0;
 };
