@@ -113,6 +113,7 @@ struct HttpClient::Impl {
         char errorBuffer[CURL_ERROR_SIZE] = {};
         bool tooLarge = false;
         bool inMulti = false;
+        bool file = false;
 
         ~Transfer() {
             if (easy != nullptr) curl_easy_cleanup(easy);
@@ -176,6 +177,11 @@ struct HttpClient::Impl {
         if (code == CURLE_OK) {
             long status = 0;
             curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            // libcurl lets some malformed status lines through with no status at all: not a reply.
+            if (!transfer.file && status < 100) {
+                Fail(request, HttpOutcome::Error, "the reply has no valid status line");
+                return;
+            }
             request.outcome_ = HttpOutcome::Finished;
             request.responseCode_ = status;
             return;
@@ -262,6 +268,7 @@ std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestOptions options, Callba
 
     auto transfer = std::make_unique<Impl::Transfer>();
     transfer->request = request;
+    transfer->file = target.file;
     CURL* easy = transfer->easy = curl_easy_init();
     if (easy == nullptr) {
         impl_->Refuse(request, "libcurl could not make a transfer");

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "NetTestSupport.hpp"
 #include "engine/net/HttpClient.hpp"
@@ -344,6 +345,53 @@ TEST(HttpConnect, ConnectTimeOutWhenTheServerNeverAccepts) {
     EXPECT_TRUE(request->isTimedOut());
     for (int fd : fillers)
         ::close(fd);
+    ::close(listener);
+}
+
+TEST(HttpReply, AReplyWithoutAValidStatusLineIsAnError) {
+    // Raw replies from a one-connection-at-a-time server, each followed by closing the connection.
+    const std::vector<std::string> replies = {
+        "HTTP/2-0v40  o4N F0\r\n\r\n",  // libcurl takes this for a reply with no status
+        "HTTP/1.1 abc\r\n\r\nbody",
+        "garbage\r\n\r\n",
+    };
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::thread server([&] {
+        for (const std::string& reply : replies) {
+            const int connection = ::accept(listener, nullptr, nullptr);
+            if (connection < 0) return;
+            char buffer[4096];
+            std::string head;
+            while (head.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                head.append(buffer, static_cast<std::size_t>(n));
+            }
+            ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+            ::close(connection);
+        }
+    });
+
+    HttpClient client;
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    for (const std::string& reply : replies) {
+        auto options = HttpRequestOptions::Get(url);
+        options.timeout = 5;
+        auto request = client.Send(options);
+        EXPECT_TRUE(net_test::PollUntil([&] { client.Poll(); }, [&] { return request->isDone(); })) << reply;
+        EXPECT_EQ(request->outcome(), HttpOutcome::Error) << reply;
+        EXPECT_EQ(request->responseCode(), 0) << reply;
+        EXPECT_TRUE(request->body().empty()) << reply;
+    }
+    ::shutdown(listener, SHUT_RDWR);  // ends a wait in accept
+    server.join();
     ::close(listener);
 }
 
