@@ -30,7 +30,7 @@ std::string TypeName(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-std::string CallSiteName(const std::source_location& where) {
+std::string CallSiteName(const CallSite& where) {
     std::string_view file = where.file_name();
     if (const auto slash = file.find_last_of('/'); slash != std::string_view::npos)
         file.remove_prefix(slash + 1);

@@ -6,11 +6,12 @@
 // and returns to the caller, which goes on with the rest of its pass. `describe` is called only when
 // something was thrown, so naming the callback costs nothing on the normal path.
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
+
+#include "engine/core/CallSite.hpp"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ void LogCurrentException(std::string_view what);
 std::string TypeName(const std::type_info& type);
 
 // "Function (File.cpp:12)": how callbacks registered without a name are named in log lines.
-std::string CallSiteName(const std::source_location& where);
+std::string CallSiteName(const CallSite& where);
 
 // Runs `body`; true when it returned normally, false when it threw (and the exception was logged).
 template <class Describe, class Body>

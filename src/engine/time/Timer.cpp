@@ -23,7 +23,7 @@ struct TimerState {
     OwnerRule ownerRule;
     std::uint32_t ownerDeactivations;  // the owner's count when the timer was registered
     std::uint64_t frameAdded;
-    std::source_location where;
+    CallSite where;
     bool paused = false;
     bool dead = false;
 };
@@ -62,7 +62,7 @@ TimerState* Find(std::uint64_t id) {
 // What a log line calls a timer, taken before its callback runs (the callback may clear the table).
 struct TimerName {
     std::uint64_t id;
-    std::source_location where;
+    CallSite where;
     Ref<GameObject> owner;
 
     explicit TimerName(const TimerState& t) : id(t.id), where(t.where), owner(t.owner) {}
@@ -86,7 +86,7 @@ TimerState* At(std::size_t index, std::uint64_t id) {
 
 TimerHandle Timer::Register(float duration, std::function<void()> onComplete,
                             std::function<void(float)> onUpdate, bool isLooped, bool useRealTime,
-                            GameObject* owner, OwnerRule ownerRule, std::source_location where) {
+                            GameObject* owner, OwnerRule ownerRule, CallSite where) {
     TimerState t{T().nextId++,
                  duration,
                  0,

@@ -18,8 +18,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 
+#include "engine/core/CallSite.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {
@@ -46,7 +46,7 @@ public:
                                 std::function<void(float)> onUpdate = nullptr, bool isLooped = false,
                                 bool useRealTime = false, GameObject* owner = nullptr,
                                 OwnerRule ownerRule = OwnerRule::EndOnDeactivation,
-                                std::source_location where = std::source_location::current());
+                                CallSite where = CallSite::Current());
     // No-op for empty, finished or already cancelled handles.
     static void Cancel(TimerHandle& handle);
     static void Cancel(const TimerHandle& handle);

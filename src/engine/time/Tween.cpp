@@ -29,7 +29,7 @@ struct TweenState {
     Ref<GameObject> owner;
     std::uint32_t ownerDeactivations = 0;  // the owner's count when it was bound
     std::uint64_t frameAdded;
-    std::source_location where;
+    CallSite where;
     bool dead = false;
 };
 
@@ -50,7 +50,7 @@ bool OwnerEnded(const TweenState& t) {
 // What a log line calls a tween, taken before its callback runs (the callback may clear the table).
 struct TweenName {
     std::uint64_t id;
-    std::source_location where;
+    CallSite where;
     Ref<GameObject> owner;
 
     explicit TweenName(const TweenState& t) : id(t.id), where(t.where), owner(t.owner) {}
@@ -92,7 +92,7 @@ TweenState* At(std::size_t index, std::uint64_t id) {
     return &tweens[index];
 }
 
-TweenHandle Add(TweenState t, std::source_location where) {
+TweenHandle Add(TweenState t, CallSite where) {
     t.id = T().nextId++;
     t.where = where;
     t.frameAdded = Time::frameCount();
@@ -130,7 +130,7 @@ void Write(Kind kind, GameObject& o, Vector3 v) {
     }
 }
 
-TweenHandle Vec(Kind kind, GameObject& target, Vector3 to, float duration, std::source_location where) {
+TweenHandle Vec(Kind kind, GameObject& target, Vector3 to, float duration, CallSite where) {
     TweenState t{};
     t.kind = kind;
     t.toV = to;
@@ -173,7 +173,7 @@ void TweenHandle::Cancel() {
 }
 
 TweenHandle Tween::Value(float from, float to, float duration, std::function<void(float)> onUpdate,
-                         std::source_location where) {
+                         CallSite where) {
     TweenState t{};
     t.kind = Kind::Value;
     t.from = from;
@@ -182,13 +182,13 @@ TweenHandle Tween::Value(float from, float to, float duration, std::function<voi
     t.onUpdate = std::move(onUpdate);
     return Add(std::move(t), where);
 }
-TweenHandle Tween::Move(GameObject& target, Vector3 to, float duration, std::source_location where) {
+TweenHandle Tween::Move(GameObject& target, Vector3 to, float duration, CallSite where) {
     return Vec(Kind::Move, target, to, duration, where);
 }
-TweenHandle Tween::MoveLocal(GameObject& target, Vector3 to, float duration, std::source_location where) {
+TweenHandle Tween::MoveLocal(GameObject& target, Vector3 to, float duration, CallSite where) {
     return Vec(Kind::MoveLocal, target, to, duration, where);
 }
-TweenHandle Tween::Scale(GameObject& target, Vector3 to, float duration, std::source_location where) {
+TweenHandle Tween::Scale(GameObject& target, Vector3 to, float duration, CallSite where) {
     return Vec(Kind::Scale, target, to, duration, where);
 }
 

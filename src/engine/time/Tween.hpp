@@ -13,8 +13,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 
+#include "engine/core/CallSite.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/time/Easing.hpp"
 
@@ -46,14 +46,14 @@ private:
 class Tween {
 public:
     static TweenHandle Value(float from, float to, float duration, std::function<void(float)> onUpdate,
-                             std::source_location where = std::source_location::current());
+                             CallSite where = CallSite::Current());
     // World position of `target` from where it is when the tween starts to `to`.
     static TweenHandle Move(GameObject& target, Vector3 to, float duration,
-                            std::source_location where = std::source_location::current());
+                            CallSite where = CallSite::Current());
     static TweenHandle MoveLocal(GameObject& target, Vector3 to, float duration,
-                                 std::source_location where = std::source_location::current());
+                                 CallSite where = CallSite::Current());
     static TweenHandle Scale(GameObject& target, Vector3 to, float duration,
-                             std::source_location where = std::source_location::current());
+                             CallSite where = CallSite::Current());
 
     static void Cancel(TweenHandle& handle);
     // Cancels every tween bound to (or moving) this object.
