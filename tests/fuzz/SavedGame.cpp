@@ -4,9 +4,9 @@
 // Input: the document's text, optionally followed by a zero byte and a nickname already in the
 // preference store before the restore (any bytes, as a damaged file could hold).
 //
-// Whatever the input, the store's document is valid JSON both before and after the restore, and
-// restoring the store's own document changes nothing (but the skin switch, see below): writing it
-// again gives the same text.
+// Whatever the input, the store's document is valid JSON both before and after the restore; a
+// document that is not a JSON object changes nothing; and restoring the store's own document changes
+// nothing either (but the skin switch, see below): writing it again gives the same text.
 
 #include <fstream>
 #include <iterator>
@@ -33,6 +33,12 @@ std::string Written(LocalStore& store, std::string_view when) {
     fuzz::Require(shape.valid, "the document written " + std::string(when) + " is not JSON (" + shape.error +
                                    "): " + fuzz::Excerpt(text, 400));
     return text;
+}
+
+bool IsJsonObject(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const fuzz::JsonShape shape = fuzz::CheckJson(text);
+    return shape.valid && shape.compact.starts_with("{");
 }
 
 // The restore does not read the skin switch back: it takes it from the stored key, which a new
@@ -69,10 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         LocalStore store;
         store.LoadUserData({}, nullptr);
-        Written(store, "before the restore");
+        const std::string before = Written(store, "before the restore");
 
         SaveGame::SetUserData(store, JsonValue::Parse(document));
         const std::string restored = Written(store, "after the restore");
+        if (!IsJsonObject(document)) {
+            fuzz::Require(restored == before, "a document that is not a JSON object changed the progress: " +
+                                                  fuzz::Excerpt(document) + " made " +
+                                                  fuzz::Excerpt(restored, 400));
+        }
 
         SaveGame::SetUserData(store, JsonValue::Parse(restored));
         const std::string again = Written(store, "after restoring its own document");
