@@ -152,9 +152,11 @@ struct HttpClient::Impl {
         HttpHeaders& headers = transfer->request->responseHeaders_;
         if (line.starts_with("HTTP/")) {
             headers.clear();  // a new reply: after a redirect or an interim "100 Continue"
-        } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-            headers.push_back(
-                {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
+        } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+            // A line with nothing but blanks before its colon names no header.
+            const std::string_view name = Trim(line.substr(0, colon));
+            if (!name.empty())
+                headers.push_back({std::string(name), std::string(Trim(line.substr(colon + 1)))});
         }
         return bytes;
     }

@@ -348,24 +348,33 @@ TEST(HttpConnect, ConnectTimeOutWhenTheServerNeverAccepts) {
     ::close(listener);
 }
 
-TEST(HttpReply, AReplyWithoutAValidStatusLineIsAnError) {
-    // Raw replies from a one-connection-at-a-time server, each followed by closing the connection.
-    const std::vector<std::string> replies = {
-        "HTTP/2-0v40  o4N F0\r\n\r\n",  // libcurl takes this for a reply with no status
-        "HTTP/1.1 abc\r\n\r\nbody",
-        "garbage\r\n\r\n",
-    };
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    std::thread server([&] {
-        for (const std::string& reply : replies) {
-            const int connection = ::accept(listener, nullptr, nullptr);
+// A server on 127.0.0.1 that answers its connections, one at a time, with the given raw replies in
+// order, each sent once the request's head has arrived and followed by closing the connection.
+class RawReplyServer {
+public:
+    explicit RawReplyServer(std::vector<std::string> replies) : replies_(std::move(replies)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawReplyServer() {
+        ::shutdown(listener_, SHUT_RDWR);  // ends a wait in accept
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    void Serve() {
+        for (const std::string& reply : replies_) {
+            const int connection = ::accept(listener_, nullptr, nullptr);
             if (connection < 0) return;
             char buffer[4096];
             std::string head;
@@ -377,22 +386,48 @@ TEST(HttpReply, AReplyWithoutAValidStatusLineIsAnError) {
             ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
             ::close(connection);
         }
-    });
+    }
 
+    std::vector<std::string> replies_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+std::shared_ptr<HttpRequest> GetOnce(HttpClient& client, const std::string& url) {
+    auto options = HttpRequestOptions::Get(url);
+    options.timeout = 5;
+    auto request = client.Send(options);
+    EXPECT_TRUE(net_test::PollUntil([&] { client.Poll(); }, [&] { return request->isDone(); }));
+    return request;
+}
+
+TEST(HttpReply, AReplyWithoutAValidStatusLineIsAnError) {
+    const std::vector<std::string> replies = {
+        "HTTP/2-0v40  o4N F0\r\n\r\n",  // libcurl takes this for a reply with no status
+        "HTTP/1.1 abc\r\n\r\nbody",
+        "garbage\r\n\r\n",
+    };
+    RawReplyServer server(replies);
     HttpClient client;
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
     for (const std::string& reply : replies) {
-        auto options = HttpRequestOptions::Get(url);
-        options.timeout = 5;
-        auto request = client.Send(options);
-        EXPECT_TRUE(net_test::PollUntil([&] { client.Poll(); }, [&] { return request->isDone(); })) << reply;
+        auto request = GetOnce(client, server.Url());
         EXPECT_EQ(request->outcome(), HttpOutcome::Error) << reply;
         EXPECT_EQ(request->responseCode(), 0) << reply;
         EXPECT_TRUE(request->body().empty()) << reply;
     }
-    ::shutdown(listener, SHUT_RDWR);  // ends a wait in accept
-    server.join();
-    ::close(listener);
+}
+
+TEST(HttpReply, AHeaderLineWithoutANameIsLeftOut) {
+    // libcurl takes a line that starts with a carriage return for the end of the head, and hands it on
+    // as a header line: here ": 8".
+    RawReplyServer server({"HTTP/1.1 200 OK\r\nX-Kept: 1\r\n\r: 8\r\nok"});
+    HttpClient client;
+    auto request = GetOnce(client, server.Url());
+    ASSERT_EQ(request->outcome(), HttpOutcome::Finished) << request->error();
+    ASSERT_EQ(request->responseHeaders().size(), 1u);
+    EXPECT_EQ(request->responseHeaders()[0].name, "X-Kept");
+    EXPECT_EQ(request->body(), "ok");
 }
 
 TEST(HttpFileRead, ReadsLocalPathsAndFileUrls) {
