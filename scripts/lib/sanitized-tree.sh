@@ -8,6 +8,8 @@ configure_sanitized_tree() {
     -DLANEWAR_WERROR=ON -DLANEWAR_FUZZ=ON -DLANEWAR_SANITIZE=address,undefined -DLANEWAR_BUILD_BENCH=OFF >/dev/null
 }
 
+# Tests that measure speed skip their ratios under the sanitizers.
+export LANEWAR_SANITIZED=1
 # What the sanitizers do on a finding: stop with a stack trace.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

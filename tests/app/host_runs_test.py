@@ -155,7 +155,10 @@ class ScriptedRuns(unittest.TestCase):
         self.assertEqual(drawn_every, self.FRAMES - 1)
         print("every frame drawn: %.2f s, screenshot frames only: %.2f s (%.1f times faster)" %
               (seconds_every, seconds_only, seconds_every / seconds_only))
-        self.assertGreaterEqual(seconds_every / seconds_only, 5.0)
+        # Under the sanitizers the game's own code runs several times slower and the drawing libraries
+        # do not: the ratio then says nothing.
+        if os.environ.get("LANEWAR_SANITIZED") != "1":
+            self.assertGreaterEqual(seconds_every / seconds_only, 5.0)
 
     def test_the_readme_script_example_works_as_written(self):
         with open(os.path.join(REPO, "README.md")) as f:
