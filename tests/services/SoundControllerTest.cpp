@@ -247,7 +247,7 @@ TEST_F(SoundControllerTest, EachOperationPlaysItsClipOnItsPoolAtItsVolume) {
         recorder->Clear();
         c.play(mixer);
         ASSERT_FALSE(recorder->Of(Action::Play).empty());
-        const auto& started = recorder->Of(Action::Play).front();
+        const auto started = recorder->Of(Action::Play).front();
         EXPECT_EQ(started.clip, c.clip);
         EXPECT_FLOAT_EQ(started.volume, c.volume);
         EXPECT_EQ(started.loop, c.loop);
