@@ -2,10 +2,11 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer. SANITIZE_BUILD_DIR names it.
 sanitized_build=${SANITIZE_BUILD_DIR:-build-sanitize}
 
-# Configures the tree (a no-op when it already is).
+# Configures the tree (a no-op when it already is). Warnings stay warnings here: the GCC build of
+# scripts/test is the one that treats them as errors, this tree is for faults at run time.
 configure_sanitized_tree() {
   CC=clang-14 CXX=clang++-14 cmake -S . -B "$sanitized_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLANEWAR_WERROR=ON -DLANEWAR_FUZZ=ON -DLANEWAR_SANITIZE=address,undefined -DLANEWAR_BUILD_BENCH=OFF >/dev/null
+    -DLANEWAR_WERROR=OFF -DLANEWAR_FUZZ=ON -DLANEWAR_SANITIZE=address,undefined -DLANEWAR_BUILD_BENCH=OFF >/dev/null
 }
 
 # Tests that measure speed skip their ratios under the sanitizers.
