@@ -297,23 +297,24 @@ TEST_F(WindowHostTest, EscapeClosesTheTopWindowAPopupFirst) {
     ClosableWindowCtrl* normal = Show("Plain", Options());
     auto popupOptions = Options();
     popupOptions->popupOverlay = true;
-    ClosableWindowCtrl* popup = Show("Plain", popupOptions);
+    // Closed windows are destroyed: they are watched through handles.
+    const engine::Ref<ClosableWindowCtrl> popup(Show("Plain", popupOptions));
     // Opened after the popup, but the popup layer is drawn on top.
-    ClosableWindowCtrl* later = Show("Plain", Options(false, false, "later"));
+    const engine::Ref<ClosableWindowCtrl> later(Show("Plain", Options(false, false, "later")));
     Escape();
-    EXPECT_FALSE(popup->IsActive());
-    EXPECT_TRUE(later->IsActive());
+    EXPECT_FALSE(ClosableWindowCtrl::IsActive(popup));
+    EXPECT_TRUE(ClosableWindowCtrl::IsActive(later));
     Escape();
-    EXPECT_FALSE(later->IsActive());
+    EXPECT_FALSE(ClosableWindowCtrl::IsActive(later));
     EXPECT_TRUE(normal->IsActive());
 
     // A window with the shared back button: Escape is its back action (by default close, then the
     // main menu, which shows its panels again).
     ClosableWindowCtrl& menu = MainMenu();
-    ClosableWindowCtrl* withBack = Show("Plain", Options(/*back=*/true));
+    const engine::Ref<ClosableWindowCtrl> withBack(Show("Plain", Options(/*back=*/true)));
     ASSERT_EQ(Panels(), "---");
     Escape();
-    EXPECT_FALSE(withBack->IsActive());
+    EXPECT_FALSE(ClosableWindowCtrl::IsActive(withBack));
     EXPECT_TRUE(menu.IsActive());
     EXPECT_EQ(Panels(), "ccf");
     EXPECT_FALSE(BackShown());
