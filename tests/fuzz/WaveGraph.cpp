@@ -1,12 +1,14 @@
 // A wave-graph file: "_wave_config/<mission>.txt" in the streaming-assets folder, read into the
-// catalogue's table at start-up and handed to the battle as text.
+// catalogue's table at start-up and read by the wave-graph player when the battle starts.
 //
-// The table holds each file's text exactly as it is on disk, for the missions whose file exists, and
-// the text then reads as JSON exactly when it is JSON, as json_text checks in general (the graph files
-// make a corpus of their own).
+// The table holds each file's text exactly as it is on disk, for the missions whose file exists. The
+// player reads a document exactly when it is JSON; what it reads, written again and read back, is the
+// same list of nodes (a number that is not finite is written as 0, so a graph holding one comes back
+// with 0 there), and from then on the written text does not change.
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,16 +16,56 @@
 
 #include "FuzzSupport.hpp"
 #include "JsonGrammar.hpp"
-#include "common/JsonValue.hpp"
+#include "battle/WaveGraphPlayerController.hpp"
 #include "data/Items.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/testing/TestHost.hpp"
 
 namespace {
 
+using Node = WaveGraphPlayerController::Node;
+
 std::filesystem::path assets;
 
 constexpr int kMission = 7;
+
+bool AllFinite(const std::vector<Node>& nodes) {
+    for (const Node& node : nodes)
+        if (!std::isfinite(node.offensiveness)) return false;
+    return true;
+}
+
+std::vector<Node> ReadBack(const std::vector<Node>& nodes, std::string& written) {
+    written = WaveGraphPlayerController::WriteDocument(nodes).ToString();
+    std::string error;
+    const auto back = WaveGraphPlayerController::ReadDocument(written, error);
+    fuzz::Require(back.has_value(),
+                  "the player cannot read the graph it wrote (" + error + "): " + fuzz::Excerpt(written));
+    return *back;
+}
+
+void CheckPlayerReading(std::string_view text) {
+    std::string_view body = text;
+    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+    const fuzz::JsonShape shape = fuzz::CheckJson(body);
+
+    std::string error;
+    const auto nodes = WaveGraphPlayerController::ReadDocument(text, error);
+    if (!nodes) {
+        fuzz::Require(!error.empty(), "a graph the player does not read gives no reason");
+        return;
+    }
+    fuzz::Require(shape.valid && shape.depth <= 512,
+                  "the player read a graph that is not JSON: " + fuzz::Excerpt(text));
+    std::string once, twice;
+    const std::vector<Node> first = ReadBack(*nodes, once);
+    if (AllFinite(*nodes))
+        fuzz::Require(first == *nodes, "writing the graph and reading it back changed a node");
+    const std::vector<Node> second = ReadBack(first, twice);
+    fuzz::Require(second == first && twice == once,
+                  "a written graph does not read and write back the same: " + fuzz::Excerpt(once) +
+                      " became " + fuzz::Excerpt(twice));
+}
 
 }  // namespace
 
@@ -50,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::TestHost host;
     Items items(false);
     items.LoadConfigs({});
-
     const std::optional<std::string> graph = items.GetWaveConfig(kMission);
     fuzz::Require(graph.has_value(), "the table lacks the mission's graph");
     fuzz::Require(*graph == text, "the table holds another text than the file: " + fuzz::Excerpt(*graph));
@@ -58,13 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (mission != kMission)
             fuzz::Require(!items.GetWaveConfig(mission), "the table has a graph never written");
 
-    std::string_view body = text;
-    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
-    const fuzz::JsonShape shape = fuzz::CheckJson(body);
-    const JsonValue document = JsonValue::Parse(*graph);
-    fuzz::Require(document.IsNone() == !(shape.valid && shape.depth <= 512),
-                  "the graph reads as JSON when it is not, or the other way round: " + fuzz::Excerpt(text));
-    if (!document.IsNone())
-        fuzz::Require(document.ToString() == shape.compact, "the graph does not write back as it was read");
+    CheckPlayerReading(*graph);
     return 0;
 }
