@@ -12,7 +12,7 @@
 #include "engine/core/Object.hpp"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
