@@ -23,3 +23,7 @@ void ProgressPanelCtrl::SetProgress(float val) {
                                                           val * fillerFullWidth);
     if (engine::Text* label = PercentageLabel.get()) UtilsUi::ChangeText(label, WidgetFormats::Percent(val));
 }
+
+void ProgressPanelCtrl::SetText(std::string_view text) {
+    UtilsUi::ChangeText(Text.get(), text);
+}

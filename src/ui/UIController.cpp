@@ -4,16 +4,25 @@
 #include <set>
 #include <utility>
 
+#include "common/Config.hpp"
 #include "data/Items.hpp"
 #include "data/ShopRecords.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/time/Random.hpp"
 #include "engine/ui/core/RectTransform.hpp"
+#include "engine/ui/graphics/Text.hpp"
+#include "engine/ui/graphics/UIImage.hpp"
 #include "engine/ui/layout/VerticalLayoutGroup.hpp"
+#include "engine/ui/theme/Theme.hpp"
+#include "engine/ui/theme/UIBuilders.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "services/AdController.hpp"
 #include "services/RemoteConfigController.hpp"
 #include "store/LocalStore.hpp"
 #include "store/LocalStoreProgressView.hpp"
@@ -23,6 +32,11 @@
 #include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/WindowController.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
+#include "ui/widgets/ResourceItemCtrl.hpp"
+#include "ui/widgets/ToolTipComponentCtrl.hpp"
+#include "ui/widgets/TutorialArrowCtrl.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 
 engine::Ref<UIController> UIController::instance;
 
@@ -88,6 +102,8 @@ bool IsPlainFileName(std::string_view name) {
 
 void UIController::Awake() {
     instance = this;
+    if (engine::GameObject* lost = ConnectionLostComponent.get()) lost->SetActive(false);
+    boosterComboPopupNeeded = false;
     if (LocalStore* store = LocalStore::instance)
         store->OnChangeQuestStreakTokenCountEvent.Add([this] { OnChangeQuestStreakCountEvent.Invoke(); },
                                                       this);
@@ -97,6 +113,12 @@ void UIController::Awake() {
 void UIController::OnDestroy() {
     if (LocalStore* store = LocalStore::instance) store->OnChangeQuestStreakTokenCountEvent.RemoveOwner(this);
     if (instance.get() == this) instance.reset();
+}
+
+void UIController::Update() {
+    if (Config::env != Data::ENVIRONMENT::DEVELOPMENT) return;
+    if (engine::Input::GetKeyDown(engine::Key::R)) ShowResultWindow(true);
+    if (engine::Input::GetKeyDown(engine::Key::P)) ShowPopupDeal();
 }
 
 ClosableWindowCtrl* UIController::Open(const char* templateName,
@@ -462,6 +484,7 @@ void UIController::ShowWaveGraphEditorWindow(bool isTrue) {
 
 void UIController::OnMissionLoaded() {
     ShowGameOverlayWindow();
+    if (GameOverlayWindowCtrl* overlay = GameOverlayWindowCtrl::instance.get()) overlay->OnMissionLoaded();
 }
 
 void UIController::OnMissionUnloaded() {
@@ -516,6 +539,110 @@ std::shared_ptr<engine::Sprite> UIController::GetSpriteByName(std::string_view n
     return sprite;
 }
 
+const engine::Template* UIController::GetArmatureUIPrefabById(int id) const {
+    for (const ArmatureUIPrefab& prefab : ArmatureUIPrefabs)
+        if (prefab.itemId == id) return engine::Templates::Get(prefab.templateName);
+    return nullptr;
+}
+
+const engine::Template* UIController::GetShopItemPrefabByName(std::string_view name) const {
+    for (const std::string& prefab : ShopItemPrefabs)
+        if (prefab == name) return engine::Templates::Get(prefab);
+    return nullptr;
+}
+
+engine::Color UIController::GetSkinColor(Data::SkinColor skin) const {
+    const auto index = static_cast<std::size_t>(static_cast<int>(skin));
+    if (static_cast<int>(skin) < 0 || index >= skinColors.size()) return {1, 1, 1, 1};
+    return skinColors[index];
+}
+
+void UIController::ShowPopup(const std::shared_ptr<PopupComponentOptions>& data) {
+    if (engine::GameObject* blocker = PopupBlocker.get()) {
+        blocker->SetActive(true);
+        blocker->SetAsLastSibling();
+    }
+    engine::GameObject* layer = PopupOverlay.get();
+    if (layer == nullptr) return;
+    engine::GameObject* bubble = engine::Instantiate(PopupComponentCtrl::kTemplate, layer, true);
+    if (auto* popup = bubble ? bubble->GetComponent<PopupComponentCtrl>() : nullptr) popup->SetData(data);
+}
+
+void UIController::HidePopup() {
+    if (PopupComponentCtrl* popup = PopupComponentCtrl::instance.get()) engine::Destroy(&popup->gameObject());
+    if (engine::GameObject* blocker = PopupBlocker.get()) blocker->SetActive(false);
+}
+
+void UIController::ShowFlyingResourceItem(int resourceId, int count, engine::Vector3 pos) {
+    WindowController* host = WindowController::instance.get();
+    engine::GameObject* layer = host ? host->PopupOverlay.get() : nullptr;
+    if (layer == nullptr) return;
+    engine::GameObject* object = engine::Instantiate(FlyingResourceItemCtrl::kTemplate, layer, true);
+    auto* item = object ? object->GetComponent<FlyingResourceItemCtrl>() : nullptr;
+    if (item == nullptr) return;
+    FlyingResourceItemOptions options;
+    options.itemId = resourceId;
+    options.count = count;
+    options.color = {1, 0, 0, 1};
+    item->SetData(options);
+    object->transform().SetPosition(pos);
+}
+
+void UIController::ShowTutorialArrow(engine::GameObject* target, float angle) {
+    TutorialArrowCtrl* arrow = _tutorialArrowInstance.get();
+    if (arrow == nullptr) {
+        WindowController* host = WindowController::instance.get();
+        engine::GameObject* layer = host ? host->Overlay.get() : nullptr;
+        engine::GameObject* object =
+            layer ? engine::Instantiate(TutorialArrowCtrl::kTemplate, layer, true) : nullptr;
+        arrow = object ? object->GetComponent<TutorialArrowCtrl>() : nullptr;
+        if (arrow == nullptr) return;
+        _tutorialArrowInstance = arrow;
+    } else {
+        arrow->gameObject().SetActive(true);
+    }
+    arrow->SetTarget(target);
+    arrow->angle = angle;
+    // A one-time tooltip on the target would cover the arrow.
+    if (target != nullptr)
+        if (auto* tooltip = target->GetComponentInChildren<ToolTipComponentCtrl>(false))
+            tooltip->gameObject().SetActive(false);
+}
+
+void UIController::HideTutorialArrow() {
+    if (TutorialArrowCtrl* arrow = _tutorialArrowInstance.get()) arrow->gameObject().SetActive(false);
+}
+
+// ---- Offers ----
+
+void UIController::ShowPopupDeal() {
+    const LocalStore* store = LocalStore::instance;
+    if (store == nullptr) return;
+    std::vector<int> deals;
+    if (!store->IsLocationUnlocked(448)) deals.push_back(547);
+    if (!store->IsLocationUnlocked(449)) deals.push_back(548);
+    if (deals.empty()) return;
+    ShowDealPopupWindow(
+        deals[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(deals.size())))]);
+}
+
+bool UIController::ShowBoosterComboPopupIfNeeded() {
+    if (!boosterComboPopupNeeded) return false;
+    ShowDealPopupWindow(661);
+    boosterComboPopupNeeded = false;
+    return true;
+}
+
+void UIController::ShowRemoveAdsWindowOnce() {
+    ShowRemoveAdsWindow();
+    if (LocalStore* store = LocalStore::instance) store->SetData("remove_ads_popup_showed", true);
+    AdController::removeAdsPopupNeeded = false;
+}
+
+void UIController::OnClickRemoveAdsButton() {
+    ShowRemoveAdsWindow();
+}
+
 // ---- Construction ----
 
 UIController& UIController::BuildInterfaceRoot(engine::GameObject& root) {
@@ -531,12 +658,51 @@ UIController& UIController::BuildInterfaceRoot(engine::GameObject& root) {
         column.childForceExpandHeight = false;
         ui.MessageLogContainer = log;
     }
+    BuildServiceObjects(root, ui);
     return ui;
+}
+
+void UIController::BuildServiceObjects(engine::GameObject& root, UIController& ui) {
+    engine::Theme::Init();
+    // The bubble layer sits right above the windows' popup layer, below the tutorials' overlay panel.
+    engine::GameObject& popups = engine::CreateUIObject("UIPopupOverlay", &root);
+    engine::RectTransform::Ensure(popups).StretchToParent();
+    if (WindowController* host = WindowController::instance.get())
+        if (engine::GameObject* windowPopups = host->PopupOverlay.get())
+            popups.SetSiblingIndex(windowPopups->GetSiblingIndex() + 1);
+    engine::GameObject& blocker = engine::CreateUIObject("PopupBlocker", &popups);
+    engine::RectTransform::Ensure(blocker).StretchToParent();
+    blocker.AddComponent<engine::UIImage>().SetColor({0, 0, 0, 0.25f});
+    const engine::Ref<UIController> self(&ui);
+    blocker.AddComponent<engine::Button>().onClick().AddPersistentListener([self] {
+        if (UIController* u = self.get()) u->HidePopup();
+    });
+    blocker.SetActive(false);
+    ui.PopupOverlay = &popups;
+    ui.PopupBlocker = &blocker;
+
+    engine::GameObject& lost = engine::CreateUIObject("ConnectionLostComponent", &root);
+    engine::RectTransform::Ensure(lost).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {520, 64});
+    auto& lostBack = lost.AddComponent<engine::UIImage>();
+    lostBack.SetSprite(engine::Theme::tooltipSprite());
+    lostBack.SetType(engine::UIImage::Type::Sliced);
+    lostBack.SetColor(engine::Theme::colors().tooltip);
+    lostBack.raycastTarget = false;
+    engine::Text& lostText = engine::UIBuilders::Label(
+        lost, "Text", "Connection lost", engine::Theme::fontSizes().body, engine::Theme::colors().textOnDark);
+    lostText.rectTransform().StretchToParent();
+    lostText.SetAlignment(engine::TextAnchor::MiddleCenter);
+    lost.SetActive(false);
+    ui.ConnectionLostComponent = &lost;
+
+    ui.skinColors = {
+        {1, 1, 1, 1}, {1.0f, 0.84f, 0.20f, 1}, {0.86f, 0.24f, 0.20f, 1}, {0.26f, 0.50f, 0.92f, 1}};
 }
 
 void UIController::RegisterTemplates() {
     MessageLogItemCtrl::RegisterTemplate();
     BlockerCtrl::RegisterTemplate();
+    WidgetTemplates::Register();
 }
 
 // ---- The table ----

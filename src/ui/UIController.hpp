@@ -13,9 +13,11 @@
 // changes.
 //
 // Besides the openers: the battle's hooks (OnMissionLoaded / OnMissionUnloaded), the on-screen message
-// log (at most three lines), click blockers, interface sprites by name, and the progress store's
-// streak-token writes passed on as OnChangeQuestStreakCountEvent (it listens to the store that exists
-// when it is created, until it is destroyed).
+// log (at most three lines), the popup bubble, click blockers, flying resource counts, the tutorial
+// arrow, the deal and remove-ads offers, look-ups (interface sprites by name, unit-preview and shop-item
+// templates, skin and resource colours), and the progress store's streak-token writes passed on as
+// OnChangeQuestStreakCountEvent (it listens to the store that exists when it is created, until it is
+// destroyed). In a development build the key R opens the result window as a victory and P a deal offer.
 //
 // The openers are virtual so that a test can record what the battle asks for.
 
@@ -38,8 +40,13 @@ namespace engine {
 class GameObject;
 struct Sprite;
 }  // namespace engine
+namespace engine {
+struct Template;
+}
 class BlockerCtrl;
 class ClosableWindowCtrl;
+struct PopupComponentOptions;
+class TutorialArrowCtrl;
 
 class UIController : public engine::Component {
 public:
@@ -129,14 +136,34 @@ public:
     // folder join it when first asked for.
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
 
+    // UIController's own popup layer (above the windows' popup layer): the popup bubble's parent, with
+    // PopupBlocker, shown behind the bubble (a tap on it hides the bubble).
+    engine::Ref<engine::GameObject> PopupOverlay;
+    engine::Ref<engine::GameObject> PopupBlocker;
+    // Shown by the backend client while its connection is lost; hidden when the controller is created.
+    engine::Ref<engine::GameObject> ConnectionLostComponent;
+    // Unit-preview templates by the unit's item id, and shop-item templates (by template name).
+    struct ArmatureUIPrefab {
+        int itemId = 0;
+        std::string templateName;
+    };
+    std::vector<ArmatureUIPrefab> ArmatureUIPrefabs;
+    std::vector<std::string> ShopItemPrefabs;
+    // The truck's skin colours, indexed by Data::SkinColor.
+    std::vector<engine::Color> skinColors;
+
     // Raised after every write of the quest-streak token count (when it has listeners).
     engine::Event<> OnChangeQuestStreakCountEvent;
     // The arguments of the latest deck-window opening (the shop's back button reopens it from them).
     int lastSelectedMission = 0;
     Data::LocationType lastSelectedLocationType = Data::LocationType::LOCATION_1;
+    // A booster pack was used up in battle: the booster deal is due (ShowBoosterComboPopupIfNeeded).
+    bool boosterComboPopupNeeded = false;
 
     void Awake() override;
     void OnDestroy() override;
+    // Development builds: R opens the result window as a victory, P runs ShowPopupDeal.
+    void Update() override;
 
     // ---- Openers ----
     virtual void ShowGameOverlayWindow();
@@ -225,9 +252,12 @@ public:
     virtual void OnUnitReachedTrench(int /*trenchIndex*/, bool /*runAndHit*/) {}
 
     // ---- Services ----
-    // The colours of courage and rage amounts (prices, raising texts).
+    // The colours of resource amounts (prices, raising texts, reward counts).
     static constexpr engine::Color couragePointsColor{1.0f, 0.80f, 0.25f, 1};
     static constexpr engine::Color ragePointsColor{1.0f, 0.42f, 0.32f, 1};
+    static constexpr engine::Color coinColor{0.98f, 0.84f, 0.30f, 1};
+    static constexpr engine::Color fuelColor{0.95f, 0.55f, 0.28f, 1};
+    static constexpr engine::Color xpColor{0.45f, 0.78f, 1.0f, 1};
     // Adds a line to the message log: last, or first with topPriority. With three lines on screen the
     // last line is removed first (lines already leaving do not count). Nothing while a scripted
     // tutorial plays.
@@ -239,14 +269,48 @@ public:
     // "sprites/ui/<name>.png" of the assets, when there is one (kept in `sprites`); else null. A name
     // that is not a plain file name (a separator, "..") is never looked up on disk.
     std::shared_ptr<engine::Sprite> GetSpriteByName(std::string_view name);
+    // The first unit-preview template listed for the item id, or null (also when it is not registered).
+    const engine::Template* GetArmatureUIPrefabById(int id) const;
+    // The shop-item template of that name when ShopItemPrefabs lists it, or null.
+    const engine::Template* GetShopItemPrefabByName(std::string_view name) const;
+    // skinColors at the skin's index; opaque white for a skin the table does not reach.
+    engine::Color GetSkinColor(Data::SkinColor skin) const;
+
+    // Shows PopupBlocker and a new bubble (template "PopupComponent") under PopupOverlay, filled with
+    // `data`. A bubble shown before stays on screen: only the latest one is known.
+    void ShowPopup(const std::shared_ptr<PopupComponentOptions>& data);
+    // Destroys the latest bubble when it still exists and hides PopupBlocker.
+    void HidePopup();
+    // A count in red rising from `pos` (world position): template "FlyingResourceItem" under the
+    // window host's popup layer; it goes after a second.
+    void ShowFlyingResourceItem(int resourceId, int count, engine::Vector3 pos);
+    // Points the one tutorial arrow (made on first use under the window host's Overlay layer) at
+    // `target` with `angle`, and hides the first active tooltip on or below the target.
+    void ShowTutorialArrow(engine::GameObject* target, float angle);
+    void HideTutorialArrow();
+    TutorialArrowCtrl* tutorialArrow() const { return _tutorialArrowInstance.get(); }
+
+    // ---- Offers ----
+    // A deal for a location still locked (547 for location 448, 548 for 449), drawn at random; nothing
+    // when both are open.
+    void ShowPopupDeal();
+    // The booster deal (661) when boosterComboPopupNeeded, which it clears; true when it opened.
+    bool ShowBoosterComboPopupIfNeeded();
+    // The remove-ads window, once: "remove_ads_popup_showed" is stored and the offer is no longer due.
+    void ShowRemoveAdsWindowOnce();
+    void OnClickRemoveAdsButton();
 
     // Builds the main scene's interface root under `root` (a canvas): the window host's layers and
     // shared bar, the message log, and this component. Registers the templates it uses.
     static UIController& BuildInterfaceRoot(engine::GameObject& root);
-    // The templates the interface root's services make: "MessageLogItem", "Blocker".
+    // The templates the interface root's services make: "MessageLogItem", "Blocker" and the shared
+    // widgets' (tiles, bubbles, the tutorial arrow).
     static void RegisterTemplates();
 
 private:
+    // The popup layer with its blocker, the connection-lost indicator and the skin colours.
+    static void BuildServiceObjects(engine::GameObject& root, UIController& ui);
     ClosableWindowCtrl* Open(const char* templateName, std::shared_ptr<ClosableWindowOptions> options);
     engine::RoutineHandle tutorialMessageRoutine_;
+    engine::Ref<TutorialArrowCtrl> _tutorialArrowInstance;
 };
