@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <set>
 
@@ -275,6 +276,13 @@ bool WaveGraphPlayerController::_ExecuteNode(const Node& node) {
     }
     SceneController* scene = SceneController::Current();
     if (scene == nullptr) return true;
+    // One line a node on the console: what the graph sent, at which stamp, and when in the play it
+    // went out (the log console and the headless runs' checks read it).
+    char when[32];
+    std::snprintf(when, sizeof when, "%.3f",
+                  static_cast<double>(engine::Time::time()) - static_cast<double>(_startTime));
+    Debug::Log("wave graph: " + std::to_string(node.count) + " x item " + std::to_string(node.itemId) +
+               " at " + std::to_string(node.timeStamp) + " s, sent at " + when + " s");
     if (record->dragAndDrop) {
         Vector3 position = _GetDropPosition(node.logicIndex);
         if (node.itemId == kItem250) position.x += 2.5f;
