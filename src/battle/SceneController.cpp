@@ -6,6 +6,7 @@
 #include "battle/AIController.hpp"
 #include "battle/CameraController.hpp"
 #include "battle/DynamicsHelperCtrl.hpp"
+#include "battle/DynamicsItems.hpp"
 #include "battle/ScaleWidthCamera.hpp"
 #include "battle/StageItemBaseCtrl.hpp"
 #include "battle/StageItemBgPrefabCtrl.hpp"
@@ -512,7 +513,7 @@ void SceneController::UnloadMission() {
     isOnMultiplayerMode = false;
 
     if (StageItemBgPrefabCtrl* bg = _activatedStageItemBG.get())
-        if (DynamicsHelperCtrl* dynamics = bg->DynamicsHelper.get()) dynamics->OnMissionUnloaded();
+        if (DynamicsHelperCtrl* dynamics = bg->DynamicsHelper.get()) dynamics->UnloadMission();
     if (AIController* commander = AIController::instance.get()) commander->UnloadMission();
     if (WaveGraphPlayerController* waves = WaveGraphPlayerController::instance.get()) waves->Stop();
     RelockSlots();
@@ -605,6 +606,7 @@ std::vector<std::string> SceneController::StageTemplates() {
 void SceneController::RegisterTemplate() {
     StageItemBaseCtrl::RegisterTemplates();
     StageItemBgPrefabCtrl::RegisterTemplates();
+    DynamicsItems::RegisterTemplates();
     engine::Templates::Register(kUnitTemplate, SceneItemBaseCtrl::BuildTemplate);
     SceneItemPixelSpriteCtrl::RegisterTemplates();
     // The battle camera: the controller's object (shakes and focus moves) over the camera object (the
@@ -639,6 +641,7 @@ void SceneController::BuildTemplate(GameObject& root, SceneController& scene) {
     scene.StageItemBase = kStageDefault;
     scene.stagePrefabs = StageTemplates();
     scene.stageItemBGPrefabs = StageItemBgPrefabCtrl::TemplateNames();
+    scene.dynamicsItemPrefabs = DynamicsItems::TemplateNames();
     // The two sides' battlefield items: 30 each to start with, 30 more at each growth.
     scene.userUnitsPooler = SceneItemPooler(kUnitTemplate, 30);
     scene.enemyUnitsPooler = SceneItemPooler(kUnitTemplate, 30);

@@ -13,24 +13,6 @@
 
 using engine::GameObject;
 
-namespace {
-
-struct Look {
-    engine::Color evening;
-    engine::Color night;
-};
-
-// The time-of-day tints per backdrop: warm dusk and cold night, opaque so the far layers stay opaque.
-Look LookOf(const std::string& name) {
-    if (name == "BG_5")
-        return {engine::Color::FromRGBA8(255, 205, 190), engine::Color::FromRGBA8(170, 140, 160)};
-    if (name == "BG_2" || name == "BG_7")
-        return {engine::Color::FromRGBA8(235, 215, 230), engine::Color::FromRGBA8(150, 165, 205)};
-    return {engine::Color::FromRGBA8(255, 215, 175), engine::Color::FromRGBA8(140, 150, 190)};
-}
-
-}  // namespace
-
 void StageItemBgPrefabCtrl::Init() {
     if (!DynamicsHelper) DynamicsHelper = gameObject().GetComponentInChildren<DynamicsHelperCtrl>(true);
     _parallaxLayersInitialPositions.assign(ParallaxLayers.size(), 0.0f);
@@ -69,10 +51,6 @@ void StageItemBgPrefabCtrl::BuildTemplate(GameObject& root, const std::string& n
     auto& backdrop = root.AddComponent<StageItemBgPrefabCtrl>();
     GameObject& dynamicsObject = GameObject::Create("Dynamics", &root);
     auto& dynamics = dynamicsObject.AddComponent<DynamicsHelperCtrl>();
-    const Look look = LookOf(name);
-    dynamics.enableDayTimeChange = true;
-    dynamics.eveningShade = look.evening;
-    dynamics.nightShade = look.night;
     backdrop.DynamicsHelper = &dynamics;
 
     const std::string folder = "backdrops/" + name;
@@ -87,6 +65,9 @@ void StageItemBgPrefabCtrl::BuildTemplate(GameObject& root, const std::string& n
                                 (error.empty() ? std::string() : ": " + error));
         return;
     }
+    dynamics.Configure(description.Get("dynamics"));
+    if (description.Get("cloudyBack").HasText())
+        dynamics.CloudyBG = LaneArt::Picture(folder + "/" + description.Get("cloudyBack").Text(), {0, 0});
     const float pixelsPerUnit =
         description.Has("pixelsPerUnit") ? description.Get("pixelsPerUnit").NumericValue() : 100.0f;
     int order = kFirstSortingOrder;

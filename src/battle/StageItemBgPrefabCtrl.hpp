@@ -10,7 +10,8 @@
 //
 // Templates: RegisterTemplates registers "BG_1" to "BG_7" from assets/backdrops/BG_<n>/backdrop.json:
 // the layers back to front under the dynamics object, each a row of tiles wide enough for the longest
-// lane, its lower edge at the description's `bottom`, drawn behind every lane object. A description that
+// lane, its lower edge at the description's `bottom`, drawn behind every lane object; its "dynamics"
+// object gives the time-of-day and weather settings (DynamicsHelperCtrl::Configure). A description that
 // is missing or unreadable gives one error line and a backdrop without layers.
 
 #include <string>

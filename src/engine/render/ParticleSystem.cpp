@@ -88,15 +88,63 @@ void ParticleSystem::Emit() {
     const Vector3 localDir{-std::sin(angle), std::cos(angle), 0};
     Vector3 dir = m.MultiplyVector(localDir).Normalized();
     if (dir.SqrMagnitude() == 0) dir = {0, 1, 0};
-    Vector3 offset{};
-    if (shapeRadius > 0) {
-        const float r = shapeRadius * std::sqrt(NextFloat()), a = NextFloat() * 2 * Mathf::PI;
-        offset = {r * std::cos(a), r * std::sin(a), 0};
-    }
-    p.position = transform().position() + offset;
+    p.position = transform().position() + ShapeOffset();
     p.velocity = dir * startSpeed;
     p.lifetime = std::max(1e-3f, startLifetime);
+    if (particleShape == ParticleShape::Flake) p.phase = NextFloat();
     particles_.push_back(p);
+}
+
+Vector3 ParticleSystem::ShapeOffset() {
+    if (shape == EmitterShape::Box) {
+        const float x = (NextFloat() - 0.5f) * boxSize.x;
+        const float y = (NextFloat() - 0.5f) * boxSize.y;
+        return {x, y, 0};
+    }
+    if (shapeRadius <= 0) return {};
+    const float r = shapeRadius * std::sqrt(NextFloat()), a = NextFloat() * 2 * Mathf::PI;
+    return {r * std::cos(a), r * std::sin(a), 0};
+}
+
+float ParticleSystem::SwayOffset(const Particle& p) const {
+    if (swayAmplitude == 0) return 0;
+    return swayAmplitude * std::sin((p.age * swayFrequency + p.phase) * 2 * Mathf::PI);
+}
+
+void ParticleSystem::DrawStreak(const Texture* texture, Rect uv, const Particle& p, Color c,
+                                const CameraView& view) {
+    const Vector3 tail = p.position - p.velocity * streakSeconds;
+    const float hx = view.ToTargetX(p.position.x), hy = view.ToTargetY(p.position.y);
+    const float tx = view.ToTargetX(tail.x), ty = view.ToTargetY(tail.y);
+    if (!view.Overlaps(std::min(hx, tx) - 1, std::min(hy, ty) - 1, std::max(hx, tx) + 1,
+                       std::max(hy, ty) + 1))
+        return;
+    float dx = tx - hx, dy = ty - hy;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length > 0) {
+        dx /= length;
+        dy /= length;
+    } else {
+        dx = 0;
+        dy = 1;
+    }
+    // At least one pixel wide, so a thin streak never vanishes between pixel centres.
+    const float half = std::max(0.5f, startSize * view.scale * 0.5f);
+    const float nx = -dy * half, ny = dx * half;
+    DeviceVertex q[4];
+    ToDeviceColor(c, q[0]);
+    q[1] = q[2] = q[3] = q[0];
+    const float xs[4] = {hx + nx, hx - nx, tx - nx, tx + nx};
+    const float ys[4] = {hy + ny, hy - ny, ty - ny, ty + ny};
+    const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
+    const float vs[4] = {1.0f - uv.yMax(), 1.0f - uv.yMax(), 1.0f - uv.yMin(), 1.0f - uv.yMin()};
+    for (int i = 0; i < 4; ++i) {
+        q[i].x = xs[i];
+        q[i].y = ys[i];
+        q[i].u = us[i];
+        q[i].v = vs[i];
+    }
+    Graphics::DrawDeviceQuad(texture, q);
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -136,15 +184,23 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Draw(const CameraView& view) {
     if (particles_.empty()) return;
-    const Texture* tex = sprite && sprite->texture ? sprite->texture.get() : DotTexture();
+    const bool streak = particleShape == ParticleShape::Streak;
+    const Texture* tex = sprite && sprite->texture ? sprite->texture.get()
+                         : streak                  ? Graphics::WhiteTexture()
+                                                   : DotTexture();
     Rect uv{0, 0, 1, 1};
     if (sprite && sprite->texture) uv = sprite->uvRect();
     for (const auto& p : particles_) {
         const float t = Mathf::Clamp01(p.age / p.lifetime);
         const Color c = startColor * colorOverLifetime.Evaluate(t);
         if (c.a <= 0.0f) continue;
+        if (streak) {
+            DrawStreak(tex, uv, p, c, view);
+            continue;
+        }
         const float half = startSize * Mathf::LerpUnclamped(1.0f, endSizeFactor, t) * 0.5f * view.scale;
-        const float cx = view.ToTargetX(p.position.x), cy = view.ToTargetY(p.position.y);
+        const float sway = particleShape == ParticleShape::Flake ? SwayOffset(p) : 0.0f;
+        const float cx = view.ToTargetX(p.position.x + sway), cy = view.ToTargetY(p.position.y);
         if (!view.Overlaps(cx - half, cy - half, cx + half, cy + half)) continue;
         DeviceVertex q[4];
         ToDeviceColor(c, q[0]);

@@ -8,6 +8,15 @@
 //
 // A cycle lasts `duration` seconds; a looping system starts the next cycle at once, a non-looping
 // one stops emitting at the end of its cycle and stops playing when its last particle dies.
+// Shapes: particles start within `shapeRadius` of the object (Circle) or anywhere in a box of
+// `boxSize` centred on it (Box), the box's sides along the world's x and y whatever the object's
+// rotation, so a turned emitter slants its particles without tilting the band they start in (rain
+// and snow start in a band above the view). A particle is drawn as a square of `startSize` (Dot);
+// as a line `startSize` wide along its motion, as long as the way it travels in `streakSeconds`
+// (Streak: rain); or as a square that sways sideways by up to `swayAmplitude` world units,
+// `swayFrequency` times a second, each particle at its own phase (Flake: snow, leaves). The sway is
+// in the drawing only: a particle's simulated position stays on its straight path.
+//
 // Stop() stops emitting (the particles alive finish their lives) and isPlaying() is false from
 // then on; Stop(true) also removes them. The simulation advances in Update by the game delta (the
 // real delta when `useUnscaledTime`). It draws its own random numbers, so particles never change
@@ -48,7 +57,15 @@ public:
     float spreadAngle = 25;  // degrees either side of local +y
     float shapeRadius = 0;
     bool useUnscaledTime = false;
-    // The picture of one particle; null draws a soft round dot.
+    enum class EmitterShape { Circle, Box };
+    enum class ParticleShape { Dot, Streak, Flake };
+    EmitterShape shape = EmitterShape::Circle;
+    Vector2 boxSize{0, 0};  // world units, Box only
+    ParticleShape particleShape = ParticleShape::Dot;
+    float streakSeconds = 0.05f;  // Streak only
+    float swayAmplitude = 0;      // Flake only: world units
+    float swayFrequency = 0;      // Flake only: cycles a second
+    // The picture of one particle; null draws a soft round dot (a plain line for a streak).
     std::shared_ptr<Sprite> sprite;
     std::uint32_t randomSeed = 1;
 
@@ -60,6 +77,10 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     // Seconds into the current cycle.
     float time() const { return cycleTime_; }
+    // The simulated world position of living particle `index` (0 to particleCount() - 1).
+    Vector3 particlePosition(int index) const {
+        return particles_.at(static_cast<std::size_t>(index)).position;
+    }
     // Advances the simulation by `seconds` (what Update does each frame).
     void Simulate(float seconds);
 
@@ -73,9 +94,17 @@ private:
         Vector3 velocity;
         float age = 0;
         float lifetime = 1;
+        float phase = 0;  // 0..1, a flake's place in its sway
     };
     float NextFloat();  // [0, 1)
     void Emit();
+    // Where a new particle starts, relative to the object's position (draws from this emitter's own
+    // generator for the Circle and Box shapes).
+    Vector3 ShapeOffset();
+    // The sideways drawing offset of a flake now.
+    float SwayOffset(const Particle& p) const;
+    // One particle as a line along its motion.
+    void DrawStreak(const Texture* texture, Rect uv, const Particle& p, Color c, const CameraView& view);
 
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -114,14 +114,42 @@ ARMATURE_PIECES = [
 ] + [dict(key="Boss" + b["key"], name=b["name"], kind="boss", boss=b["key"]) for b in BOSSES]
 
 # ---- locations ----
+# Each backdrop's dressing for the battle (its "dynamics" settings): which of the time of day, weather,
+# wind (leaves), mist, birds and sea sound it has, its tints as [r, g, b, a], the rain template and
+# sound, and where distant smoke may rise ([x, y] in the backdrop's world units).
+_WARM_DUSK = dict(eveningShade=[255, 215, 175, 255], nightShade=[140, 150, 190, 255])
+_COLD_DUSK = dict(eveningShade=[235, 215, 230, 255], nightShade=[150, 165, 205, 255])
+_GREY = [196, 202, 212, 255]
+_SMOKE_ROW = 2.6
+
+
+def _dynamics(dusk, **settings):
+    out = dict(enableDayTimeChange=True, enableWeathers=True, enableBirds=False, enableWind=False,
+               enableMist=False, enableSeaSound=False, cloudyShade=_GREY, nightShadeFactor=1)
+    out.update(dusk)
+    out.update(settings)
+    return out
+
+
 LOCATIONS = [
-    dict(bg="BG_1", name="Western Front", theme="western"),
-    dict(bg="BG_2", name="Frozen Front", theme="frozen"),
-    dict(bg="BG_3", name="Iron Storm", theme="iron"),
-    dict(bg="BG_4", name="Desert Line", theme="desert"),
-    dict(bg="BG_6", name="Jungle Pass", theme="jungle"),
-    dict(bg="BG_7", name="Mountain Gate", theme="mountain"),
-    dict(bg="BG_5", name="Boss Stage", theme="boss"),
+    dict(bg="BG_1", name="Western Front", theme="western",
+         dynamics=_dynamics(_WARM_DUSK, enableWind=True, enableBirds=True)),
+    dict(bg="BG_2", name="Frozen Front", theme="frozen",
+         dynamics=_dynamics(_COLD_DUSK, cloudyShade=[214, 220, 232, 255], rainItem="SnowItem",
+                            rainSound="snow_wind")),
+    dict(bg="BG_3", name="Iron Storm", theme="iron",
+         dynamics=_dynamics(_WARM_DUSK, cloudyShade=[188, 190, 200, 255],
+                            smokePoints=[[9, _SMOKE_ROW], [27, _SMOKE_ROW], [46, _SMOKE_ROW], [68, _SMOKE_ROW]])),
+    dict(bg="BG_4", name="Desert Line", theme="desert",
+         dynamics=_dynamics(_WARM_DUSK, cloudyShade=[222, 212, 198, 255], enableBirds=True)),
+    dict(bg="BG_6", name="Jungle Pass", theme="jungle",
+         dynamics=_dynamics(_WARM_DUSK, enableWind=True, enableBirds=True, enableSeaSound=True)),
+    dict(bg="BG_7", name="Mountain Gate", theme="mountain",
+         dynamics=_dynamics(_COLD_DUSK, enableMist=True, enableBirds=True)),
+    dict(bg="BG_5", name="Boss Stage", theme="boss",
+         dynamics=_dynamics(dict(eveningShade=[255, 205, 190, 255], nightShade=[170, 140, 160, 255]),
+                            enableDayTimeChange=False, cloudyShade=[200, 186, 190, 255],
+                            smokePoints=[[12, _SMOKE_ROW], [30, _SMOKE_ROW], [52, _SMOKE_ROW]])),
 ]
 # location_thumb_<n> follows the locations' order in the campaign (Western Front is 1).
 LOCATION_THUMBS = ["BG_1", "BG_2", "BG_3", "BG_4", "BG_6", "BG_7"]

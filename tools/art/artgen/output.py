@@ -179,7 +179,8 @@ def build(jobs=1):
     # ---- backdrops ----
     for loc, (parts, cloudy) in zip(D.LOCATIONS, bd):
         doc = {"name": loc["bg"], "location": loc["name"], "pixelsPerUnit": D.PIXELS_PER_UNIT,
-               "tileWidth": backdrops.W, "layers": [], "cloudyBack": "sky_cloudy.png"}
+               "tileWidth": backdrops.W, "layers": [], "cloudyBack": "sky_cloudy.png",
+               "dynamics": loc["dynamics"]}
         for name, cv, vel, bottom, opaque in parts:
             fname = name + ".png"
             res.add("%s/%s/%s" % (BACKDROP_DIR, loc["bg"], fname), cv)
