@@ -32,6 +32,7 @@
 #include "ui/ProgressPanelCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
+#include "windows/GameWindows.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 
@@ -144,6 +145,7 @@ void RegisterTemplates() {
     GameOverlayWindowCtrl::RegisterTemplate();
     MainMenuWindowCtrl::RegisterTemplate();
     MissionLoadingWindowCtrl::RegisterTemplate();
+    GameWindows::RegisterTemplates();
     // Every window without a template of its own yet gets its stand-in.
     PlaceholderWindowCtrl::RegisterStandIns();
 }

@@ -13,6 +13,8 @@
 #include "services/SoundController.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
+#include "ui/overlay/GameOverlayWindowCtrl.hpp"
+#include "ui/overlay/ItemButtonCtrl.hpp"
 #include "units/ItemIds.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemWalkHelperCtrl.hpp"
@@ -39,6 +41,12 @@ float GroundY(const SceneController& scene) {
     return stage && stage->GroundLevel ? stage->GroundLevel->transform().position().y : 0.0f;
 }
 
+// The overlay's button of a unit just placed starts its preparation fill.
+void StartPrepareFill(int itemId) {
+    if (GameOverlayWindowCtrl* overlay = GameOverlayWindowCtrl::instance.get())
+        if (ItemButtonCtrl* button = overlay->GetItemButton(itemId)) button->StartProgressForPrepare();
+}
+
 void PlaySound(std::string_view name, float volume) {
     if (SoundController* sound = SoundController::instance.get(); sound && !name.empty())
         sound->PlaySoundEffect(name, false, volume);
@@ -62,6 +70,7 @@ SceneItemBaseCtrl* SceneController::DropUnit(int itemId) {
     }
     SceneItemBaseCtrl* placed = DropUnit(itemId, {});
     lastDroppedUnit = placed;
+    if (placed) StartPrepareFill(itemId);
     return placed;
 }
 
@@ -180,6 +189,7 @@ void SceneController::OnStopDragAndDrop(engine::Vector3 point) {
             item = AddSceneItem(itemId, {}, false, {point.x, y, point.z});
         }
         lastDroppedUnit = item;
+        if (item) StartPrepareFill(itemId);
         if (item && isMaskActivatedUser) item->ActivateMask(true);
         PlaySound(record->dropSound, 1);
         IncrementUsedItems(itemId);

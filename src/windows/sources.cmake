@@ -3,3 +3,17 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionLoadingWindowCtrl.cpp
 )
+# The dialog, pause, result and collect-rewards windows.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AdWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlertWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CollectItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CollectRewardsWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameWindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemUnlockedWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoginWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverlayMessageWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayAdsConsentWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardAdRequest.cpp
+)

@@ -275,7 +275,8 @@ void GameOverlayWindowCtrl::OnUpdateScenePan() {
 void GameOverlayWindowCtrl::OnClickItemButton(ItemButtonCtrl& button) {
     const Items* items = Items::instance;
     const auto record = items ? items->GetSceneItemById(button.itemId) : nullptr;
-    if (record && record->dragAndDrop)
+    // A unit at its maximum is not armed: the drop is refused with the battle's message at once.
+    if (record && record->dragAndDrop && !OverlayDeploy::IsMaxCountReached(button.itemId))
         OverlayDeploy::ReadyDragAndDropUnit(button.itemId);
     else
         OverlayDeploy::DropUnit(button.itemId);

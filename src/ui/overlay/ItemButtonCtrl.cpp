@@ -143,7 +143,10 @@ void ItemButtonCtrl::Update() {
 }
 
 void ItemButtonCtrl::OnClickThis() {
-    if (!isActive || _progressStarted) return;
+    if (_progressStarted) return;
+    // At its maximum count the button is drawn inactive, but the tap still goes to the battle, which
+    // refuses it with "Reached maximum!", so the player learns why nothing came.
+    if (!isActive && !OverlayDeploy::IsMaxCountReached(itemId)) return;
     if (GameOverlayWindowCtrl* overlay = gameObject().GetComponentInParent<GameOverlayWindowCtrl>())
         overlay->OnClickItemButton(*this);
     if (_itemData && !_itemData->analyticsEventName.empty())

@@ -5,8 +5,9 @@
 //
 // States: inactive (initial, unaffordable, at its maximum count, or preparing), active, and active
 // and armed (drag-and-drop units only, drawn pressed). Inactive buttons are half transparent with
-// their body 8 units lower; a tap on one does nothing. The preparation fill runs on game time, so a
-// paused battle stops it. Every template part except `Group` may be absent.
+// their body 8 units lower; a tap on one does nothing, except on a unit whose maximum count is on the
+// field: that tap goes to the battle, which answers "Reached maximum!" and places nothing. The preparation
+// fill runs on game time, so a paused battle stops it. Every template part except `Group` may be absent.
 
 #include <memory>
 
@@ -70,8 +71,9 @@ public:
     void PressForDragAndDrop(bool isTrue);
     void StartProgressForPrepare();
     void StopProgressForPrepare() { _progressStarted = false; }
-    // The tap: ignored while inactive or preparing; else the overlay's OnClickItemButton, then the
-    // record's analytics event (sent whether or not the drop succeeded).
+    // The tap: ignored while preparing, and while inactive unless the unit's maximum count is on the
+    // field; else the overlay's OnClickItemButton, then the record's analytics event (sent whether or
+    // not the drop succeeded).
     void OnClickThis();
 
     void Update() override;

@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/UIImage.hpp"
 #include "services/AdController.hpp"
 #include "services/AnalyticsController.hpp"
+#include "ui/MessageLogItemCtrl.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/overlay/ItemButtonCtrl.hpp"
 #include "ui/overlay/OverlayPlacement.hpp"
@@ -256,6 +257,45 @@ TEST_F(OverlayTest, ZeroPrepareTimeEndsInTheNextFrameAndTapsDuringAFillAreIgnore
     rifleman->ChangeState(false);
     rifleman->OnClickThis();
     EXPECT_EQ(analytics.events.size(), 1u);
+}
+
+TEST_F(OverlayTest, TapAtTheMaximumCountSaysSoAndPaysNothing) {
+    GameOverlayWindowCtrl& overlay = Open();
+    scene->SetCurrentCouragePoints(500);
+    scene->SetCurrentRagePoints(500);
+    const auto logLines = [&] {
+        std::vector<std::string> lines;
+        for (engine::GameObject* line : Ui().MessageLogContainer->children())
+            if (!line->isPendingDestroy())
+                lines.push_back(line->GetComponent<MessageLogItemCtrl>()->Text->text());
+        return lines;
+    };
+    // A button unit and a drag-and-drop one, each with none allowed on the field: both are drawn
+    // maxed and inactive, and a tap on either reaches the battle, which refuses it with the message.
+    ItemButtonCtrl* dragged = nullptr;
+    for (const auto& b : overlay._itemButtons)
+        if (b && b->_itemData && b->_itemData->dragAndDrop) dragged = b.get();
+    ASSERT_NE(dragged, nullptr);
+    ItemButtonCtrl* rifleman = overlay.GetItemButton(kRifleman);
+    ASSERT_NE(rifleman, nullptr);
+    items->maxCounts.Set(kRifleman, 0);
+    items->maxCounts.Set(dragged->itemId, 0);
+    overlay.RefreshItemButtons();
+    for (ItemButtonCtrl* button : {rifleman, dragged}) {
+        EXPECT_FALSE(button->isActive);
+        EXPECT_TRUE(button->MaxLabel->activeSelf());
+        button->OnClickThis();
+    }
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Reached maximum!", "Reached maximum!"}));
+    EXPECT_EQ(scene->currentCouragePoints(), 500);
+    EXPECT_EQ(scene->currentRagePoints(), 500);
+    EXPECT_EQ(scene->_readyDropUnit, -1);  // not armed
+    // An inactive button for any other reason still takes no tap.
+    items->maxCounts.Remove(kRifleman);
+    scene->SetCurrentCouragePoints(0);
+    overlay.RefreshItemButtons();
+    rifleman->OnClickThis();
+    EXPECT_EQ(logLines().size(), 2u);
 }
 
 TEST_F(OverlayTest, ArmedDragUnitIsPressedAndRaisesStartDragOnEveryRefresh) {

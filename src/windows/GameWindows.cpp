@@ -1,0 +1,21 @@
+#include "windows/GameWindows.hpp"
+
+#include "windows/AdWindowCtrl.hpp"
+#include "windows/AlertWindowCtrl.hpp"
+#include "windows/CollectRewardsWindowCtrl.hpp"
+#include "windows/ItemUnlockedWindowCtrl.hpp"
+#include "windows/LoginWindowCtrl.hpp"
+#include "windows/MessageWindowCtrl.hpp"
+#include "windows/OverlayMessageWindowCtrl.hpp"
+#include "windows/PlayAdsConsentWindowCtrl.hpp"
+
+void GameWindows::RegisterTemplates() {
+    MessageWindowCtrl::RegisterTemplate();
+    OverlayMessageWindowCtrl::RegisterTemplate();
+    AlertWindowCtrl::RegisterTemplate();
+    PlayAdsConsentWindowCtrl::RegisterTemplate();
+    AdWindowCtrl::RegisterTemplate();
+    ItemUnlockedWindowCtrl::RegisterTemplate();
+    LoginWindowCtrl::RegisterTemplate();
+    CollectRewardsWindowCtrl::RegisterTemplate();
+}

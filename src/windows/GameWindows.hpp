@@ -1,0 +1,7 @@
+#pragma once
+// Registers the templates of the dialog, pause, result and collect-rewards windows (each replaces the
+// stand-in under its UIController template name). Call before PlaceholderWindowCtrl::RegisterStandIns.
+
+struct GameWindows {
+    static void RegisterTemplates();
+};
