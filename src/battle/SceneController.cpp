@@ -31,8 +31,10 @@
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
+#include "units/ParticleItemCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemPixelSpriteCtrl.hpp"
+#include "units/SceneItemUICtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 
@@ -609,6 +611,9 @@ void SceneController::RegisterTemplate() {
     DynamicsItems::RegisterTemplates();
     engine::Templates::Register(kUnitTemplate, SceneItemBaseCtrl::BuildTemplate);
     SceneItemPixelSpriteCtrl::RegisterTemplates();
+    ParticleItemCtrl::RegisterTemplates();
+    engine::Templates::Register(RaisingTextPrefabCtrl::kTemplate, RaisingTextPrefabCtrl::BuildTemplate);
+    engine::Templates::Register(HealthBarPrefabCtrl::kTemplate, HealthBarPrefabCtrl::BuildTemplate);
     // The battle camera: the controller's object (shakes and focus moves) over the camera object (the
     // player's pans), sized to show the same lane span on every screen.
     engine::Templates::Register(kMainCamera, [](GameObject& root) {
@@ -648,4 +653,9 @@ void SceneController::BuildTemplate(GameObject& root, SceneController& scene) {
     // One pool per pixel sheet; a pool grows when a battle needs more of one unit.
     for (const std::string& name : SceneItemPixelSpriteCtrl::TemplateNames())
         scene.sceneItemPixelSpritesPoolers.emplace_back(name, 2);
+    // The units' overhead widgets and effects.
+    scene.sceneItemUIPooler.emplace_back(RaisingTextPrefabCtrl::kTemplate, 20);
+    scene.sceneItemUIPooler.emplace_back(HealthBarPrefabCtrl::kTemplate, 20);
+    for (const std::string& name : ParticleItemCtrl::TemplateNames())
+        scene.particlesPooler.emplace_back(name, 4);
 }

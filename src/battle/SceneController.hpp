@@ -33,6 +33,7 @@
 //
 // Main thread only.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -188,7 +189,7 @@ public:
     engine::RoutineHandle _dropProduction2XCoroutine;
     engine::RoutineHandle _dropAttack2XCoroutine;
     engine::RoutineHandle _dropShieldCoroutine;
-    // The next instance id of a battlefield item.
+    // The next instance id of a battlefield item: 100000 from start-up, never reset between battles.
     int _instanceIdCounter = 0;
     bool _allowedDragAndDropPosition = false;
     std::shared_ptr<Data::SceneItemData> _specialItemData;
@@ -281,17 +282,22 @@ public:
     const std::string* GetStageBGPrefabByName(std::string_view name) const;
     // Hides the backdrop in use.
     void DeactivateStageItemBG();
-    // Shows the backdrop of that name (made at start-up) and hides the one in use; one error line and
-    // no change when there is none.
+    // Hides the backdrop in use and shows the first backdrop instance (made at start-up) of that name,
+    // "BG_2" for an empty name; with none of that name no backdrop shows (one error line).
     void ActivateStageItemBG(std::string_view name);
+    // The backdrop in use; null while none is.
+    StageItemBgPrefabCtrl* GetActivatedStageItemBg() const;
 
     // ---- The lane -----------------------------------------------------------------------------------------
 
     // The camera panned or was clamped: the backdrop in use follows with its parallax.
     void OnUpdateScenePan();
-    // The battle music follows how close the enemy is (the kill rules fill this in).
-    virtual void RefreshGameplayIntesityStatus() {}
-    // The enemy item on the field nearest the player's end (lowest x); null when none.
+    // From mission 3 on, the battle is intense while the player holds no trench and the enemy holds
+    // trench 0, or while the player holds the last trench; the battle music follows. In missions 1 and 2
+    // it is never intense and the music is left alone.
+    virtual void RefreshGameplayIntesityStatus();
+    // The enemy item nearest the player's end (lowest x; the first met on ties), leaving out drag-and-drop
+    // items and dead non-vehicles (a wrecked vehicle still counts); null when none.
     SceneItemBaseCtrl* GetFrontUnitEnemy() const;
 
     // ---- Wallets, costs and earned rewards ----------------------------------------------------------------
@@ -428,13 +434,31 @@ public:
     bool IsMaxCountReached(int unitId) const;
     bool IsMaxCountReachedEnemy(int unitId) const;
     std::vector<SceneItemBaseCtrl*> GetUserUnits(int unitId) const;
-    // The player's unit with the largest x, leaving out drag-and-drop units, the money bonus and dead
-    // non-vehicles; null when none.
+    // The player's unit with the largest x (the first met on ties), leaving out drag-and-drop units, the
+    // money bonus and dead non-vehicles; null when none.
     SceneItemBaseCtrl* GetFrontUnitUser() const;
     void UpdateSniperPresence();
-    // A battlefield item died while the war runs (called by the item before its own notices): the stage
-    // is told, the sniper presence follows, its dead sound plays at 0.7.
+    // The item armed for drag and drop; -1 when none.
+    int GetReadyDropUnit() const;
+
+    // ---- Deaths (SceneControllerKills.cpp) ----------------------------------------------------------------
+
+    // A battlefield item died while the war runs (called by the item before its own notices), in this
+    // order: the stage is told; an enemy yields its resources and counts for the DESTROY_ENEMY quest goal,
+    // a player item tells the overlay; the enemy commander hears of it (newAISystem); the sniper presence
+    // follows; its dead sound plays at 0.7; the battle's intensity is refreshed.
     virtual void OnUnitKilled(SceneItemBaseCtrl& item);
+    // What a dead enemy yields by its record: rage straight into the wallet (capped at the rage maximum),
+    // courage into the money-bonus bank (see SceneControllerKills.cpp); every other resource nothing.
+    void GainResourceFromUnit(SceneItemBaseCtrl& unit);
+    void _GainRagePointsFromUnit(int count);
+    void _GainMoneyFromUnit(int count);
+    // Places a money bonus (item 153, player side) at the position, but no nearer the start point than
+    // 0.3 (else 0.5 right of it); the callback runs when it dies (is collected).
+    SceneItemBaseCtrl* CreateMoneyBonusItem(engine::Vector3 position, std::function<void()> callback);
+    // The item of that side on the field with that instance id (exact text); null when none.
+    SceneItemBaseCtrl* GetSceneItemEnemyByInstanceId(std::string_view id) const;
+    SceneItemBaseCtrl* GetSceneItemUserByInstanceId(std::string_view id) const;
 
     // ---- The main scene -----------------------------------------------------------------------------------
 

@@ -54,12 +54,6 @@ void PlaySound(std::string_view name, float volume) {
 
 }  // namespace
 
-void SceneController::OnUnitKilled(SceneItemBaseCtrl& item) {
-    if (StageItemBaseCtrl* running = stage.get()) running->OnUnitKilled(item);
-    UpdateSniperPresence();
-    PlaySound(item.deadSound, 0.7f);
-}
-
 // ---- The player's drops -----------------------------------------------------------------------------------
 
 SceneItemBaseCtrl* SceneController::DropUnit(int itemId) {
@@ -294,18 +288,6 @@ std::vector<SceneItemBaseCtrl*> SceneController::GetUserUnits(int unitId) const 
         if (SceneItemBaseCtrl* item = slot.get(); OnField(item) && item->itemId == unitId)
             out.push_back(item);
     return out;
-}
-
-SceneItemBaseCtrl* SceneController::GetFrontUnitUser() const {
-    SceneItemBaseCtrl* front = nullptr;
-    for (const auto& slot : userUnitsPooler.pooledItems) {
-        SceneItemBaseCtrl* item = slot.get();
-        if (item == nullptr || !item->gameObject().activeSelf() || item->itemData == nullptr) continue;
-        if (item->itemData->dragAndDrop || item->itemId == ItemIds::MONEY_BONUS) continue;
-        if (item->waitingToUnload && !item->itemData->isVehicle) continue;
-        if (front == nullptr || item->currentPositionX() > front->currentPositionX()) front = item;
-    }
-    return front;
 }
 
 void SceneController::UpdateSniperPresence() {

@@ -127,10 +127,6 @@ void SceneController::ResetProjectilesPooler() {
 
 // ---- Placing items ----------------------------------------------------------------------------------------
 
-std::string SceneController::GetUnusedInstanceId() {
-    return std::to_string(_instanceIdCounter++);
-}
-
 SceneItemBaseCtrl* SceneController::AddSceneItem(int itemId, std::string_view instanceId, bool isEnemy,
                                                  engine::Vector3 position) {
     SceneItemPooler& pool = isEnemy ? enemyUnitsPooler : userUnitsPooler;

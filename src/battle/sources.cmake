@@ -14,6 +14,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerDeploy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerEconomy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneControllerKills.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerLane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerPools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemPooler.cpp

@@ -1,7 +1,7 @@
 #pragma once
 // The overlay's boss health bar: `instance` while it exists. The stage hands it the boss it placed.
 //
-// So far only that call, which does nothing; the bar's own work fills it in.
+// So far only those calls, which do nothing; the bar's own work fills them in.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
@@ -18,4 +18,6 @@ public:
     }
 
     virtual void SetData(SceneItemBaseCtrl& /*boss*/) {}
+    // The boss took a hit it survived.
+    virtual void Refresh() {}
 };

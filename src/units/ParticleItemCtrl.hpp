@@ -7,11 +7,26 @@
 // (SceneController::ReturnParticle; the pool deactivates it). A time of 0 is given back on the first
 // Update after the call. Deactivation clears the pending time, so a reused effect starts afresh.
 //
+// The shipped effects (sprites/effects, one template each, RegisterTemplates) are a flipbook of the
+// sheet's frames played once on game time from each show (then hidden, or from the start again for a
+// looping sheet), over a particle system whose duration is the flipbook's length; the blood, smoke and
+// explosion effects also throw a burst of particles at each show (`burst`), where the show placed them.
+//
 // Main thread only.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+
+namespace engine {
+class GameObject;
+class QuadRenderer;
+class ParticleSystem;
+}  // namespace engine
 
 class ParticleItemCtrl : public engine::Component {
 public:
@@ -20,6 +35,19 @@ public:
     // Game time and frame of the KillAfter call.
     float killStartTime = 0;
     std::uint64_t killStartFrame = 0;
+    // Grows each time the effect goes back to its pool: a holder that noted it at the show can tell
+    // whether the effect still shows that show.
+    std::uint64_t generation = 0;
+
+    // The flipbook: the quad, each frame's texture rectangle (0..1, v up), frames a second, looping.
+    engine::Ref<engine::QuadRenderer> Flipbook;
+    std::vector<engine::Rect> frameRects;
+    float fps = 10;
+    bool loop = false;
+    float _playStartTime = 0;
+    int _currentFrame = -1;
+    // Particles thrown by the effect's particle system at each show.
+    int burst = 0;
 
     void KillAfter(float time);
     // Gives the effect back now.
@@ -27,6 +55,18 @@ public:
     // The duration of the effect's particle system (its own or the first beneath it); 0 without one.
     float ParticleSystemDuration() const;
 
+    void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
+
+    // ---- Templates ----------------------------------------------------------------------------------------
+
+    // The sheets under sprites/effects, by template name, in name order.
+    static const std::vector<std::string>& TemplateNames();
+    // Registers one template per sheet of TemplateNames.
+    static void RegisterTemplates();
+
+private:
+    void ShowFrame(int frame);
 };

@@ -1,23 +1,94 @@
 #pragma once
-// The attack helper of a battlefield item (its AttackHelper): targets, attack cycles and damage.
+// The attack helper of a battlefield item (its AttackHelper): whom the item may hit this frame, its shot
+// timers, and the hits themselves.
 //
-// So far only what the item and its walk rely on: the item it serves (SetParent), the start of each life
-// (Init) and whether it is reloading (`onReload`: the walk does not start while it is). The fighting rules
-// join it with the battlefield items' fighting work, which fills these in without changing their callers.
+// Every frame (Update), unless the item is missing, still entering, dead, dealing no damage, or the battle
+// is paused or not running: the special weapons (gas 66, player artillery 76, aircraft 141, grenade 195,
+// bomber 411, and trigger items) have modes of their own that join with the special weapons' work; every
+// other item runs the unit mode, UpdateAttackForUnit.
+//
+// Shot timers (_CheckAttackConditions, with dt the frame's game time):
+//   reload   `hitSpeed` s after every shot; the frame in which it ends may fire again;
+//   burst    `hitTime` s from the first shot of a burst; when it ends with `cooldownTime` above 0 a rest
+//            starts;
+//   rest     `cooldownTime` s; every frame of it fires nothing, the frame it ends in included.
+// A shot in the very frame a burst ends starts the next burst at once (its time runs on during the rest).
+// Item 348 (the spy) never fires.
+//
+// Unit mode: while the item may not fire it walks on (a walkable item; the walk itself refuses while
+// reloading, so it walks only during a rest) or holds IDLE (an item that cannot walk, resting). A
+// walkable guard-keeper (not `runAndHit`) fires only once it has reached its guard position. Otherwise
+// the opposite side's pool is searched from its last slot down, straight over the pool's item array. A
+// candidate is on the field, not waiting to unload, past its entry and its entry shield, has a record
+// with health, is attackable by units, is no vehicle for an attack building, sits in a trench for an
+// attacker that hits trenches only, is not behind the attacker (equal x is in front for both sides), and
+// within range:
+//   splash attacker (`splashAttackRadius` above 0): every candidate within `attackRange` (items 58, 73,
+//     252, 263 skip vehicles); each is hit for clamp01(1 - |dx| / splashAttackRadius) x hitPoints;
+//   single attacker: one target within `_attackRange` (items 58 and 252 skip vehicles farther than 4),
+//     the affinity pick (lowest `attackAffinity` rank below 100, first met on ties), else the fresh pick
+//     (the first candidate not aimed at for more than 1 s, which is marked as aimed at now, also when
+//     another pick wins), else the one waiting longest (first met on ties).
+// With no target the item walks on (splash: unless in a trench; single: a walkable `runAndHit` item).
+// An `inTrenchAttack` item fires only from inside a trench.
+//
+// Area damage (DoSplashAttackOnPoint, used by explosions): the items listed by _GetOpponentsOnRadius (the
+// player's pool from slot 0 up, then the enemy's from its last slot down; with `includeAllUnits` both
+// sides, else only the opposite one) whose x lies within the radius and whose entry shield has ended take
+// clamp01(1 - |point x - item x| / radius) x hitPoints through the damage stage. A radius of 0 or less
+// hits only an item standing exactly on the point, for full damage (no division by zero).
 //
 // Main thread only.
 
+#include <vector>
+
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
 
 class SceneItemBaseCtrl;
 
 class SceneItemAttackHelperCtrl : public engine::Component {
 public:
+    // May fire in this frame (computed every frame).
+    bool canAttack = true;
+    // True from a shot until a frame of search finds no target.
+    bool isAttacking = false;
     engine::Ref<SceneItemBaseCtrl> _parent;
+    // The reach of a single-target search; the item's `attackRange`, copied at Init.
+    float _attackRange = 1;
     bool onReload = false;
+    float reloadTimer = 0;
+    bool onCooldown = false;
+    float cooldownTimer = 0;
+    bool onAttack = false;
+    float attackTimer = 0;
 
-    void SetParent(SceneItemBaseCtrl* parent) { _parent = parent; }
-    // A new life: not reloading.
-    virtual void Init() { onReload = false; }
+    // Stores the item and runs Init.
+    void SetParent(SceneItemBaseCtrl* parent);
+    // A new life: no timer running, may fire, the item's range.
+    virtual void Init();
+    void Unload() {}
+
+    void Update() override;
+
+    void UpdateAttackForUnit();
+    void _CheckAttackConditions();
+    // Fires once at the targets (see the header comment); starts the reload, and the burst when none runs.
+    void Attack(const std::vector<SceneItemBaseCtrl*>& targets, bool isSplashAttack);
+
+    std::vector<SceneItemBaseCtrl*> _GetOpponentsOnRadius(engine::Vector3 point, float radius,
+                                                          bool includeAllUnits) const;
+    void DoSplashAttackOnPoint(engine::Vector3 point, float radius, bool includeAllUnits);
+
+    // The falloff of splash and area damage: 1 at the centre, 0 at the radius and beyond. A radius of 0
+    // or less gives 1 exactly at the centre and 0 elsewhere.
+    static float Falloff(float distance, float radius);
+    // The signed angle in degrees from +x to (dx, dy), counter-clockwise positive.
+    static float SignedAngle(float dx, float dy);
+
+private:
+    // Candidates of the current search, kept to spare an allocation per frame.
+    std::vector<SceneItemBaseCtrl*> candidates_;
 };

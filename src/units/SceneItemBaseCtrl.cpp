@@ -17,12 +17,17 @@
 #include "engine/core/Transform.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
+#include "multiplayer/MultiplayerController.hpp"
+#include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
 #include "store/UtilsProgress.hpp"
+#include "ui/BossHealthComponentCtrl.hpp"
 #include "ui/TutorialController.hpp"
 #include "units/ItemIds.hpp"
+#include "units/ParticleItemCtrl.hpp"
 #include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemRenderHelperCtrl.hpp"
+#include "units/SceneItemUICtrl.hpp"
 #include "units/SceneItemWalkHelperCtrl.hpp"
 #include "units/SceneItemWaveGraphHelperCtrl.hpp"
 #include "units/VisiblityDetectorCtrl.hpp"
@@ -59,6 +64,7 @@ void SceneItemBaseCtrl::Awake() {
     if (!WalkHelper) WalkHelper = gameObject().GetComponent<SceneItemWalkHelperCtrl>();
     if (!WaveGraphHelper) WaveGraphHelper = gameObject().GetComponent<SceneItemWaveGraphHelperCtrl>();
     if (!AttackHelper) AttackHelper = gameObject().GetComponent<SceneItemAttackHelperCtrl>();
+    if (!UIHelper) UIHelper = gameObject().GetComponent<SceneItemUIHelperCtrl>();
 }
 
 int SceneItemBaseCtrl::_GetItemLevel() const {
@@ -88,6 +94,9 @@ void SceneItemBaseCtrl::SetData(int id, std::string_view instance, bool enemy, e
     // Listeners of an earlier life go first, so none of them hears this life's first move.
     OnItemKilledEvent.Clear();
     OnItemMovedEvent.Clear();
+    // One listener a life for the effects of the latest shot (not one a shot).
+    _attackFxs.clear();
+    OnItemKilledEvent.Add([this] { _KillAttackEffects(); }, this);
     StopCoroutine(_entryCoroutine);
     StopAllCoroutines();
 
@@ -105,6 +114,7 @@ void SceneItemBaseCtrl::SetData(int id, std::string_view instance, bool enemy, e
 
     healthPoints =
         Truncated(UtilsProgress::GetLevelItemValue(itemData, itemLevel, isBoss, Data::ItemStatType::HEALTH));
+    fullHealthPoints = healthPoints;
     hitPoints =
         Truncated(UtilsProgress::GetLevelItemValue(itemData, itemLevel, isBoss, Data::ItemStatType::DAMAGE));
     attackRange = UtilsProgress::GetLevelItemValue(itemData, itemLevel, isBoss, Data::ItemStatType::RANGE);
@@ -168,6 +178,7 @@ void SceneItemBaseCtrl::SetData(int id, std::string_view instance, bool enemy, e
     }
 
     if (SceneItemWaveGraphHelperCtrl* waves = WaveGraphHelper.get()) waves->SetParent(this);
+    if (SceneItemUIHelperCtrl* widgets = UIHelper.get()) widgets->SetParent(this);
 
     finishedEntry = itemData->entryTime <= 0;
     if (!finishedEntry)
@@ -226,6 +237,7 @@ void SceneItemBaseCtrl::Kill() {
     isDestroyed = true;
     killedTime = engine::Time::time();
     waitingToUnload = true;
+    if (SceneItemUIHelperCtrl* widgets = UIHelper.get()) widgets->OnUnitKilled();
     OnUnitKilled();
 }
 
@@ -246,6 +258,8 @@ void SceneItemBaseCtrl::OnUnitKilled() {
 void SceneItemBaseCtrl::Unload() {
     if (SceneItemWalkHelperCtrl* walk = WalkHelper.get()) walk->Unload();
     if (SceneItemWaveGraphHelperCtrl* waves = WaveGraphHelper.get()) waves->Unload();
+    if (SceneItemAttackHelperCtrl* attack = AttackHelper.get()) attack->Unload();
+    if (SceneItemUIHelperCtrl* widgets = UIHelper.get()) widgets->Unload();
     gameObject().SetActive(false);
     if (RenderHelper) RenderHelper->Unload();
 }
@@ -392,6 +406,10 @@ void SceneItemBaseCtrl::BuildTemplate(GameObject& root) {
     item.WalkHelper = &root.AddComponent<SceneItemWalkHelperCtrl>();
     item.WaveGraphHelper = &root.AddComponent<SceneItemWaveGraphHelperCtrl>();
     item.AttackHelper = &root.AddComponent<SceneItemAttackHelperCtrl>();
+    // The widgets ride in the render container, so they keep to the unit's place on the lane.
+    auto& widgets = root.AddComponent<SceneItemUIHelperCtrl>();
+    widgets.UIContainer = &GameObject::Create("UIContainer", &container);
+    item.UIHelper = &widgets;
     // The two edges that tell whether the item is on screen, outside the container they switch.
     for (const bool left : {true, false}) {
         GameObject& edge =
@@ -401,4 +419,108 @@ void SceneItemBaseCtrl::BuildTemplate(GameObject& root) {
         detector.parent = &item;
         detector.isLeft = left;
     }
+}
+
+// ---- Hits and damage --------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kGasAttacker = 66;
+constexpr int kEnemyBase = 706;
+
+bool AgainstSimulatedOpponent(const SceneController& scene) {
+    return scene.isOnMultiplayerMode && MultiplayerController::CurrentMode() == Data::MultiplayerMode::NPC;
+}
+
+}  // namespace
+
+void SceneItemBaseCtrl::OnReceiveHit(SceneItemBaseCtrl& attacker) {
+    if (attacker.itemId == kGasAttacker && (isMaskActivated || !itemData || !itemData->isAttackableByGas))
+        return;
+    float damage = static_cast<float>(attacker.hitPoints);
+    const SceneController* scene = SceneController::Current();
+    if (attacker.isEnemy && scene && AgainstSimulatedOpponent(*scene)) damage *= 1.5f;
+    const bool splashAttacker = attacker.itemData && attacker.itemData->splashAttackRadius != 0;
+    if (itemData && itemData->hasShield && !splashAttacker) {
+        damage *= 0.2f;
+        if (damage <= 1) damage = 1;
+    }
+    attacker.cruelness += 4;
+    OnReceiveHit(damage);
+}
+
+void SceneItemBaseCtrl::OnReceiveHit(float hitpoints) {
+    if (isDestroyed) return;
+    SceneController* scene = SceneController::Current();
+    if (scene) {
+        if (!isEnemy && scene->isOnMultiplayerMode && !AgainstSimulatedOpponent(*scene)) return;
+        if (isEnemy && scene->isAttack2XBoosterPackActive) hitpoints *= 2;
+        if (!isEnemy && scene->isShieldBoosterPackActive) return;
+    }
+    const int damage = Truncated(hitpoints);
+    healthPoints -= damage;
+    if (healthPoints <= 0) {
+        Kill();
+    } else {
+        if (SceneItemUIHelperCtrl* widgets = UIHelper.get()) {
+            widgets->ShowRaisingText(std::to_string(damage), engine::Color(1, 0, 0, 1), {}, 2, false);
+            widgets->RefreshHealthBar();
+        }
+        if (isBoss)
+            if (BossHealthComponentCtrl* bar = BossHealthComponentCtrl::instance.get()) bar->Refresh();
+        if (itemId == kEnemyBase) {
+            SetRenderState(Data::State::IDLE);
+            SetRenderState(Data::State::HIT);
+        }
+    }
+    if (hitPoints >= 1) _Bleed();
+}
+
+void SceneItemBaseCtrl::_Bleed() {
+    SceneController* scene = SceneController::Current();
+    if (scene == nullptr) return;
+    const engine::Vector3 at = RenderHelper ? RenderHelper->transform().position() : GetPosition();
+    const float u = engine::Random::Range(-0.05f, 0.05f);
+    const float v = engine::Random::Range(-0.05f, 0.05f);
+    scene->ShowParticle("BloodSplatterFX", at + engine::Vector3{u, v, 0}, isEnemy ? 180.0f : 0.0f, 2);
+    const GameObject* container = RenderHelper ? RenderHelper->RenderContainer.get() : nullptr;
+    const engine::Vector3 ground = container ? container->transform().position() : GetPosition();
+    const float x = engine::Random::Range(-0.1f, 0.1f);
+    const float y = engine::Random::Range(-0.5f, -0.1f);
+    scene->ShowParticle("BloodSplashFX", ground + engine::Vector3{x, y, 0}, 0, 10);
+}
+
+void SceneItemBaseCtrl::PlayAttackEffects(float angle) {
+    _PlayAttackEffects(angle, nullptr);
+}
+
+void SceneItemBaseCtrl::PlayAttackEffects(float angle, engine::Vector3 position) {
+    _PlayAttackEffects(angle, &position);
+}
+
+void SceneItemBaseCtrl::_PlayAttackEffects(float angle, const engine::Vector3* position) {
+    _attackFxs.clear();
+    if (itemData == nullptr) return;
+    const Data::SceneItemData& record = *itemData;
+    if (!record.attackSound.empty())
+        if (SoundController* sound = SoundController::instance.get())
+            sound->PlaySoundEffect(record.attackSound, false, record.attackSoundVolume);
+    const SceneItemRenderHelperCtrl* render = RenderHelper.get();
+    const bool hasRenderer =
+        render && (render->pixelSpriteInstance || render->spriteInstance || render->prefabInstance);
+    SceneController* scene = SceneController::Current();
+    if (!record.attackFXs || !hasRenderer || scene == nullptr) return;
+    const engine::Vector3 at = position ? *position : render->GetGunPointPosition();
+    for (const std::string& name : *record.attackFXs)
+        if (ParticleItemCtrl* effect = scene->ShowParticle(name, at, angle, -1))
+            _attackFxs.push_back({effect, effect->generation});
+}
+
+void SceneItemBaseCtrl::_KillAttackEffects() {
+    for (const AttackFx& fx : _attackFxs) {
+        ParticleItemCtrl* effect = fx.effect.get();
+        if (effect && effect->generation == fx.generation && effect->gameObject().activeSelf())
+            effect->Kill();
+    }
+    _attackFxs.clear();
 }

@@ -26,9 +26,11 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/DataTypes.hpp"
 #include "engine/core/Component.hpp"
@@ -44,8 +46,10 @@ class Transform;
 namespace Data {
 class SceneItemData;
 }
+class ParticleItemCtrl;
 class SceneItemAttackHelperCtrl;
 class SceneItemRenderHelperCtrl;
+class SceneItemUIHelperCtrl;
 class SceneItemWalkHelperCtrl;
 class SceneItemWaveGraphHelperCtrl;
 
@@ -63,6 +67,8 @@ public:
     engine::Ref<SceneItemAttackHelperCtrl> AttackHelper;
     // On enemy items only (a template may lack it).
     engine::Ref<SceneItemWaveGraphHelperCtrl> WaveGraphHelper;
+    // The overhead widgets (health bar, raising texts); a template may lack it.
+    engine::Ref<SceneItemUIHelperCtrl> UIHelper;
     // The object where the death effect shows; set by the renderer with every state. Reset by SetData.
     engine::Ref<engine::GameObject> DeadStateParticleInstantiatePosition;
 
@@ -87,6 +93,8 @@ public:
     bool rightVisibleOnScreen = false;
     bool isVisibleOnScreen = false;
     int healthPoints = 0;
+    // The health this life started with (its level's), the whole of the health bar.
+    int fullHealthPoints = 0;
     int hitPoints = 0;
     float attackRange = 0;
     int cruelness = 0;
@@ -101,6 +109,13 @@ public:
     int _targetGuardTrench = -1;
     bool guardPositionReached = false;
     engine::Vector3 _currentPosition;
+    // The effects of the latest shot, each with the generation it was shown in: when the item dies the
+    // ones still showing that shot go back, and never an effect another item has taken since.
+    struct AttackFx {
+        engine::Ref<ParticleItemCtrl> effect;
+        std::uint64_t generation = 0;
+    };
+    std::vector<AttackFx> _attackFxs;
 
     // Finds the helpers on its own object when the template did not set them.
     void Awake() override;
@@ -125,6 +140,25 @@ public:
     // The item leaves the field: its object is deactivated (ending its routines), its renderer goes back.
     virtual void Unload();
     void ActivateMask(bool isTrue);
+
+    // ---- Hits and damage ----------------------------------------------------------------------------------
+
+    // One item's single hit on this one, in this order: a gas attacker (66) does nothing to a masked item
+    // or one its record makes safe from gas; the damage is the attacker's hitPoints, x 1.5 for an enemy
+    // attacker in a match against the simulated opponent, x 0.2 (at least 1) on a shielded record unless
+    // the attacker deals splash damage; the attacker's cruelness grows by 4; then the damage stage.
+    void OnReceiveHit(SceneItemBaseCtrl& attacker);
+    // The damage stage: nothing for a dead item, for a player item in a versus match other than against
+    // the simulated opponent, or for a player item under the shield booster; an enemy takes double under
+    // the attack booster. The damage is cut toward zero to whole points (a value that is not finite
+    // counts 0). At 0 health or less the item dies; otherwise the points show as a red raising text for
+    // 2 s, the health bar follows, a boss refreshes the overlay's boss bar and item 706 goes IDLE, then
+    // HIT. An item that deals damage itself (hitPoints 1 or more) bleeds, dying or not.
+    void OnReceiveHit(float hitpoints);
+    // The attack sound, and each of the record's attack effects at the gun point (or at `position`),
+    // turned by `angle` degrees, for the effect's own duration. Effects need a renderer.
+    void PlayAttackEffects(float angle);
+    void PlayAttackEffects(float angle, engine::Vector3 position);
 
     // ---- Trenches and guard positions (the walk's reactions) ----------------------------------------------
 
@@ -161,6 +195,10 @@ public:
     static void BuildTemplate(engine::GameObject& root);
 
 private:
+    void _PlayAttackEffects(float angle, const engine::Vector3* position);
+    // Gives back the latest shot's effects that are still showing it (the kill listener of every life).
+    void _KillAttackEffects();
+    void _Bleed();
     engine::Routine _Entry(float time);
     engine::Routine _LeaveTrench(float wait);
     engine::RoutineHandle _entryCoroutine;

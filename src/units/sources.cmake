@@ -1,9 +1,12 @@
 # Battlefield items, their helpers and their renderers.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ParticleItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParticleItemCtrlTemplates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemAttackHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemBaseCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemPixelSpriteCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemRenderHelperCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemUICtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemWalkHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemWaveGraphHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteChangerCtrl.cpp

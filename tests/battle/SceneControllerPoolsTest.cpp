@@ -24,6 +24,9 @@ protected:
             engine::GameObject::Create("Emitter", &root).AddComponent<engine::ParticleSystem>().duration =
                 1.5f;
         });
+        // Only this test's pools.
+        scene->particlesPooler.clear();
+        scene->sceneItemUIPooler.clear();
         scene->sceneItemPrefabsPoolers.emplace_back("Armature_Rifleman", 4);
         scene->particlesPooler.emplace_back("BloodSplatterFX", 2);
         scene->sceneItemUIPooler.emplace_back("HealthBarPrefab", 2);

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/QuadRenderer.hpp"
 #include "engine/time/Time.hpp"
+#include "units/SceneItemAttackHelperCtrl.hpp"
 
 namespace units_test {
 namespace {
@@ -274,6 +275,8 @@ TEST_F(SceneItemTest, APooledItemReusedShowsNothingOfItsLastLife) {
     SceneItemBaseCtrl& second = Add(kRifleman, false, 0);
     ASSERT_EQ(&second, &first);
     ASSERT_EQ(Pixel(second), pixel) << "the same renderer clone is lent again";
+    // Only what the new life itself shows: with no one to fire at, the attack helper would walk it on.
+    second.AttackHelper->SetEnabled(false);
     host->RunFor(1.0f);
     EXPECT_FALSE(second.isDestroyed);
     EXPECT_FALSE(second.waitingToUnload);

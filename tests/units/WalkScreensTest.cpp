@@ -10,6 +10,7 @@
 #include "battle/LaneFixture.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/Camera.hpp"
+#include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemPixelSpriteCtrl.hpp"
 #include "units/SceneItemRenderHelperCtrl.hpp"
 #include "units/SceneItemWalkHelperCtrl.hpp"
@@ -66,6 +67,10 @@ protected:
         ASSERT_NE(enemy, nullptr);
         player->WalkHelper->StartWalk();
         enemy->WalkHelper->StartWalk();
+        // The walk alone: nobody fires in these pictures.
+        for (const bool side : {false, true})
+            for (SceneItemBaseCtrl* unit : OnField(side))
+                unit->AttackHelper->SetEnabled(false);
         engine::Transform& eye = engine::Camera::main()->transform();
         const engine::Vector3 middle{(left + right) / 2, eye.position().y, eye.position().z};
         eye.SetPosition(middle);

@@ -76,6 +76,25 @@ void ParticleSystem::Clear() {
     particles_.clear();
 }
 
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i)
+        Emit();
+}
+
+void ParticleSystem::Restart() {
+    Clear();
+    playing_ = false;
+    Play();
+}
+
+void ParticleSystem::OnEnable() {
+    if (!enabledOnce_) {
+        enabledOnce_ = true;
+        return;
+    }
+    if (playOnAwake) Restart();
+}
+
 void ParticleSystem::Update() {
     Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }

@@ -18,9 +18,11 @@
 // in the drawing only: a particle's simulated position stays on its straight path.
 //
 // Stop() stops emitting (the particles alive finish their lives) and isPlaying() is false from
-// then on; Stop(true) also removes them. The simulation advances in Update by the game delta (the
-// real delta when `useUnscaledTime`). It draws its own random numbers, so particles never change
-// the shared random sequence the game relies on.
+// then on; Stop(true) also removes them. Emit(n) adds a burst of n particles at once (playing or not,
+// within maxParticles). A pooled emitter is reused by activating its object again: a `playOnAwake`
+// system then starts afresh (Restart: no particle of its last use left, a new cycle from 0). The simulation
+// advances in Update by the game delta (the real delta when `useUnscaledTime`). It draws its own random
+// numbers, so particles never change the shared random sequence the game relies on.
 
 #include <cstdint>
 #include <memory>
@@ -71,6 +73,10 @@ public:
 
     void Play();
     void Stop(bool clear = false);
+    // A burst: `count` particles now (none for 0 or less).
+    void Emit(int count);
+    // Clears every particle and plays a new cycle from its start.
+    void Restart();
     void Clear();
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
@@ -85,6 +91,7 @@ public:
     void Simulate(float seconds);
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void Draw(const CameraView& view) override;
 
@@ -112,6 +119,8 @@ private:
     float cycleTime_ = 0;
     float emitAccumulator_ = 0;
     std::uint32_t rng_ = 1;
+    // The first enabling follows Awake, which already played.
+    bool enabledOnce_ = false;
 };
 
 }  // namespace engine

@@ -39,6 +39,43 @@ TEST(ParticleSystem, EmitsAtItsRateAndEndsANonLoopingCycle) {
     EXPECT_EQ(ps.particleCount(), 0);
 }
 
+TEST(ParticleSystem, BurstsAndStartsAfreshWhenItsObjectIsReused) {
+    TestHost host(0.125f);
+    GameObject& o = GameObject::Create("Effect");
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.duration = 0.5f;
+    ps.loop = false;
+    ps.emissionRate = 0;
+    ps.maxParticles = 6;
+    ps.startLifetime = 2;
+    ps.Emit(4);
+    EXPECT_EQ(ps.particleCount(), 4) << "at once, without a frame";
+    ps.Emit(4);
+    EXPECT_EQ(ps.particleCount(), 6) << "never beyond maxParticles";
+    ps.Emit(0);
+    ps.Emit(-3);
+    EXPECT_EQ(ps.particleCount(), 6);
+    host.Frames(6);  // the cycle is over; the burst still lives
+    EXPECT_FALSE(ps.isEmitting());
+    EXPECT_EQ(ps.particleCount(), 6);
+
+    // Given back to a pool and taken again: nothing of the last use, a new cycle playing.
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_TRUE(ps.isEmitting());
+    EXPECT_FLOAT_EQ(ps.time(), 0);
+    ps.Emit(2);
+    host.Frame();
+    EXPECT_EQ(ps.particleCount(), 2);
+
+    // A system that does not play on its own is left as it was.
+    ps.playOnAwake = false;
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(ps.particleCount(), 2);
+}
+
 TEST(ParticleSystem, FrozenAtTimeScaleZeroUnlessUnscaled) {
     TestHost host(0.1f);
     GameObject& o = GameObject::Create("Emitter");
