@@ -73,10 +73,15 @@ def main():
         sent = [tuple(float(v) if i == 3 else int(v) for i, v in enumerate(m.groups()))
                 for m in map(SENT.search, output.splitlines()) if m]
         last = max((s[3] for s in sent), default=0.0)
-        expected = [(n["count"], n["id"], n["timestamp"]) for n in timed if n["timestamp"] <= last]
+        # A repeat node starts the graph over with later stamps; the order is checked over the first pass
+        # (the player's truck holds the enemy up, so a battle may outlast it).
+        repeats = [n["timestamp"] for n in nodes if n["isrepeatitem"] and n["timestamp"] > 0]
+        first_pass_end = min(repeats, default=float("inf"))
+        expected = [(n["count"], n["id"], n["timestamp"]) for n in timed
+                    if n["timestamp"] <= last and n["timestamp"] < first_pass_end]
         if not expected:
             failures.append(f"no timed node went out before the defeat (sent: {sent})")
-        got = [(count, item, stamp) for count, item, stamp, _ in sent]
+        got = [(count, item, stamp) for count, item, stamp, at in sent if at < first_pass_end]
         if got != expected:
             failures.append(f"the graph's timed nodes went out as {got}, not as {expected}")
         for count, item, stamp, at in sent:
