@@ -1,10 +1,12 @@
 #pragma once
 // What the start-up tests share: a test host, a fresh process state (no start-up yet, empty caches, an
 // in-memory preference store, a temporary persistent folder, a seeded random generator), stand-ins for
-// the device facts, the link opener and the sound output, and a log recorder.
+// the device facts, the link opener and the sound output, a log recorder, and pixel checks for
+// screenshots.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/services/DeviceInfo.hpp"
 #include "engine/services/UrlOpener.hpp"
@@ -86,6 +89,18 @@ public:
 private:
     engine::ListenerId id_ = 0;
 };
+
+// Whether a captured pixel is the colour (r, g, b) in 0-255, give or take 6 a channel; and the pixel
+// as "r,g,b" for a failure message.
+inline bool Near(engine::Color c, int r, int g, int b) {
+    const auto close = [](float v, int e) { return std::abs(v * 255.0f - static_cast<float>(e)) <= 6.0f; };
+    return close(c.r, r) && close(c.g, g) && close(c.b, b);
+}
+
+inline std::string Describe(engine::Color c) {
+    return std::to_string(std::lround(c.r * 255)) + "," + std::to_string(std::lround(c.g * 255)) + "," +
+           std::to_string(std::lround(c.b * 255));
+}
 
 inline std::string MakeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lanewar-app-XXXXXX").string();

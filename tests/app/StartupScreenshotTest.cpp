@@ -16,16 +16,6 @@
 namespace app_test {
 namespace {
 
-bool Near(engine::Color c, int r, int g, int b) {
-    const auto close = [](float v, int e) { return std::abs(v * 255.0f - static_cast<float>(e)) <= 6.0f; };
-    return close(c.r, r) && close(c.g, g) && close(c.b, b);
-}
-
-std::string Describe(engine::Color c) {
-    return std::to_string(std::lround(c.r * 255)) + "," + std::to_string(std::lround(c.g * 255)) + "," +
-           std::to_string(std::lround(c.b * 255));
-}
-
 using StartupScreenshotTest = AppTest;
 
 TEST_F(StartupScreenshotTest, LoadingScreenThenMainScene) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LoopbackServer.hpp"
+#include "PolledHostTest.hpp"
 #include "common/AppServices.hpp"
 #include "common/Config.hpp"
 #include "engine/core/GameObject.hpp"
@@ -42,7 +43,7 @@ struct RecordedAnalytics : engine::IAnalytics {
     }
 };
 
-class BackendClientTest : public ::testing::Test {
+class BackendClientTest : public services_test::PolledHostTest {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
@@ -67,27 +68,6 @@ protected:
         return api;
     }
 
-    // One frame, with the shared HTTP client polled as the game's frame hook does, and a short real
-    // pause so the server thread can answer. `realDelta` 0 moves no clock.
-    void Frame(float realDelta) {
-        host->Frame(realDelta);
-        AppServices::Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 1500) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Frame(host->step());
-        }
-        return done();
-    }
-    // Frames that move no clock, for a while of real time (for "nothing happens" checks).
-    void Settle(int milliseconds = 300) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end)
-            Frame(0.0f);
-    }
-
     std::optional<Data::IOResponse> Fetch(APIController& api, const std::string& path) {
         std::optional<Data::IOResponse> got;
         api.Get(path, JsonValue(), [&](const Data::IOResponse& response) { got = response; });
@@ -102,7 +82,6 @@ protected:
     }
 
     LoopbackServer server;
-    std::unique_ptr<engine::TestHost> host = std::make_unique<engine::TestHost>();
     std::unique_ptr<LocalStore> store;
     std::vector<std::string> events;
 };

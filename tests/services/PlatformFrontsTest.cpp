@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LoopbackServer.hpp"
+#include "PolledHostTest.hpp"
 #include "common/AppServices.hpp"
 #include "common/Config.hpp"
 #include "data/CalendarRecords.hpp"
@@ -58,7 +59,7 @@ struct FixedDevice : engine::IDeviceInfo {
     }
 };
 
-class PlatformFrontsTest : public ::testing::Test {
+class PlatformFrontsTest : public services_test::PolledHostTest {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
@@ -77,25 +78,6 @@ protected:
         Config::ResetToDefaults();
     }
 
-    void Frame(float realDelta) {
-        host->Frame(realDelta);
-        AppServices::Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 1500) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Frame(host->step());
-        }
-        return done();
-    }
-    void Settle(int milliseconds = 200) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end)
-            Frame(0.0f);
-    }
-
-    std::unique_ptr<engine::TestHost> host = std::make_unique<engine::TestHost>();
     std::unique_ptr<LocalStore> store;
     std::vector<std::string> events;
     test_support::TempFolder folder;
