@@ -1,16 +1,22 @@
 // 300 pixel units walking a lane, one battle of the orchestrator with its pools, drawn at 1280x720:
 //   WalkingUnitsHeadless   one whole frame (the units' walk and frame clocks, the drawing) on SDL's
 //                          software renderer
+//   WalkingUnitsHeadlessTriangles
+//                          the same with every quad drawn as two triangles (no rectangle copies)
 //   WalkingUnitsNull       the same frame on the null back end: the game's own cost
 //   BareSdlSprites         SDL's software renderer alone drawing the same 300 sprites (the same frame
 //                          size on screen, half of them mirrored) from the same sheet
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/SceneController.hpp"
 #include "battle/StageItemBaseCtrl.hpp"
@@ -23,6 +29,9 @@
 #include "engine/core/Templates.hpp"
 #include "engine/platform/Image.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/render/QuadRenderer.hpp"
+#include "engine/render/RenderPipeline.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/MemoryPreferenceStore.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
@@ -92,10 +101,17 @@ struct Battle {
         Data::SceneItemData& rifleman = *items->GetSceneItemById(kRifleman);
         rifleman.avoidTrench = true;
         rifleman.crossBorder = false;
-        // Both sides across the camera's view, walking.
+        // Both sides across the camera's view, walking: each side starts far enough from the edge it
+        // walks towards that no unit leaves the view while measured (a rifleman walks about 1.5
+        // world units a second; kWalk covers the first second and the measured frames).
+        const engine::Camera* battleCamera = engine::Camera::main();
+        if (battleCamera == nullptr) return false;
+        const engine::Rect view = battleCamera->worldRect();
+        constexpr float kWalk = 4.0f;
         for (int i = 0; i < kUnits; ++i) {
             const bool enemy = i % 2 == 1;
-            const float x = -8.0f + 16.0f * static_cast<float>(i) / kUnits;
+            const float spread = (view.width - 1.0f - kWalk) * static_cast<float>(i) / kUnits;
+            const float x = view.xMin() + 0.5f + (enemy ? kWalk : 0.0f) + spread;
             SceneItemBaseCtrl* unit = scene->AddSceneItem(kRifleman, {}, enemy, {x, 0, 0});
             if (unit == nullptr || !unit->WalkHelper) return false;
             unit->WalkHelper->StartWalk();
@@ -113,8 +129,59 @@ struct Battle {
     }
 };
 
-void RunUnits(benchmark::State& state, bool headless) {
+// One unit's quad as the engine places it on the target: the sheet, the texels shown, the pixels
+// covered and the mirroring.
+struct SpriteDraw {
+    const engine::Texture* texture;
+    SDL_Rect source;
+    SDL_Rect target;
+    SDL_RendererFlip flip;
+};
+
+// The unit quads the battle's camera shows, placed as the engine places them (corners snapped to
+// whole pixels, texture coordinates to texels).
+std::vector<SpriteDraw> UnitSprites() {
+    std::vector<SpriteDraw> out;
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return out;
+    const engine::CameraView view = camera->View(kWidth, kHeight);
+    for (engine::Renderer* renderer : engine::RenderPipeline::CollectDrawList(*camera)) {
+        auto* quad = dynamic_cast<engine::QuadRenderer*>(renderer);
+        if (quad == nullptr || !quad->texture) continue;
+        const engine::Affine& m = quad->transform().localToWorld();
+        float x[4], y[4];
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vector3 w = m.MultiplyPoint(quad->positions[i]);
+            x[i] = std::nearbyint(view.ToTargetX(w.x));
+            y[i] = std::nearbyint(view.ToTargetY(w.y));
+        }
+        // Corners 0 and 2 are opposite (bottom-left and top-right in the quad's own space).
+        const int x0 = static_cast<int>(std::min(x[0], x[2])), x1 = static_cast<int>(std::max(x[0], x[2]));
+        const int y0 = static_cast<int>(std::min(y[0], y[2])), y1 = static_cast<int>(std::max(y[0], y[2]));
+        if (x1 < 0 || y1 < 0 || x0 > kWidth || y0 > kHeight || x1 == x0 || y1 == y0) continue;
+        const int tw = quad->texture->width(), th = quad->texture->height();
+        const auto texel = [](float t, int size) { return static_cast<int>(std::nearbyint(t * size)); };
+        const int u0 = texel(std::min(quad->uvs[0].x, quad->uvs[2].x), tw);
+        const int u1 = texel(std::max(quad->uvs[0].x, quad->uvs[2].x), tw);
+        const int vTop = th - texel(std::max(quad->uvs[0].y, quad->uvs[2].y), th);
+        const int vBottom = th - texel(std::min(quad->uvs[0].y, quad->uvs[2].y), th);
+        // Mirrored when the texture's left edge lands on the screen's right.
+        const bool mirrored = (quad->uvs[0].x < quad->uvs[2].x) != (x[0] < x[2]);
+        out.push_back({quad->texture.get(),
+                       {u0, vTop, u1 - u0, vBottom - vTop},
+                       {x0, y0, x1 - x0, y1 - y0},
+                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE});
+    }
+    return out;
+}
+
+// Frames a repetition runs (one second): every unit stays in view, so that each frame draws as many
+// as the bare loop does.
+constexpr int kFrames = 60;
+
+void RunUnits(benchmark::State& state, bool headless, bool copies = true) {
     engine::Debug::SetConsoleEnabled(false);
+    engine::Graphics::SetRectangleCopies(copies);
     {
         engine::TestHost host;
         if (headless) {
@@ -132,59 +199,89 @@ void RunUnits(benchmark::State& state, bool headless) {
             host.Frame();
         state.counters["fps"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        // What the last frame drew: the unit quads on screen, and how many of them went as copies.
+        state.counters["drawn"] = static_cast<double>(UnitSprites().size());
+        state.counters["copies"] = engine::RenderPipeline::lastFrameStats().copies;
         battle.Stop();
     }
+    engine::Graphics::SetRectangleCopies(true);
     engine::Debug::SetConsoleEnabled(true);
 }
 
 void BM_WalkingUnitsHeadless(benchmark::State& state) {
     RunUnits(state, true);
 }
+void BM_WalkingUnitsHeadlessTriangles(benchmark::State& state) {
+    RunUnits(state, true, false);
+}
 void BM_WalkingUnitsNull(benchmark::State& state) {
     RunUnits(state, false);
 }
 
-// The same sprites straight through SDL: the rifleman's sheet, one 32x32 frame each, scaled to the
-// size a unit has on screen at 1280x720, half mirrored, over a cleared screen.
+// The same sprites straight through SDL: the unit quads of the battle above as its camera shows
+// them after its first second (the same sheets, sizes, places and mirroring), each frame showing
+// another sheet frame, over a cleared screen.
 void BM_BareSdlSprites(benchmark::State& state) {
-    engine::Image sheet;
-    if (!engine::ImageCodec::Load(std::string(LANEWAR_SOURCE_ASSETS) + "/sprites/units/Pixel_Rifleman.png",
-                                  sheet)) {
-        state.SkipWithError("no sheet");
+    engine::Debug::SetConsoleEnabled(false);
+    std::vector<SpriteDraw> sprites;
+    std::vector<std::pair<const engine::Texture*, std::vector<std::uint32_t>>> sheets;
+    {
+        engine::TestHost host;
+        host.EnableNullRendering(kWidth, kHeight);
+        Battle battle;
+        if (battle.Start(host)) sprites = UnitSprites();
+        for (const SpriteDraw& sprite : sprites) {
+            bool known = false;
+            for (auto& sheet : sheets)
+                known = known || sheet.first == sprite.texture;
+            if (!known) sheets.emplace_back(sprite.texture, sprite.texture->pixels());
+        }
+        battle.Stop();
+    }
+    engine::Debug::SetConsoleEnabled(true);
+    if (sprites.empty()) {
+        state.SkipWithError("no unit on screen");
         return;
     }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(sheet.pixels.data(), sheet.width, sheet.height,
-                                                             32, sheet.width * 4, SDL_PIXELFORMAT_RGBA8888);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(r, pixels);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // One world unit is 1280 / 16 pixels wide with the battle camera at its default size; a 32-pixel
-    // frame is 0.32 units.
-    const int size = static_cast<int>(0.32f * kWidth / 16.0f + 0.5f);
-    int tick = 0;
+    std::vector<SDL_Texture*> textures;
+    for (auto& [texture, pixels] : sheets) {
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), texture->width(), texture->height(), 32,
+                                               texture->width() * 4, SDL_PIXELFORMAT_RGBA8888);
+        textures.push_back(SDL_CreateTextureFromSurface(r, picture));
+        SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(picture);
+    }
+    std::vector<SDL_Texture*> byDraw;
+    for (const SpriteDraw& sprite : sprites)
+        for (std::size_t k = 0; k < sheets.size(); ++k)
+            if (sheets[k].first == sprite.texture) byDraw.push_back(textures[k]);
+    const std::size_t n = sprites.size();
+    std::size_t tick = 0;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 31, 36, 25, 255);
         SDL_RenderClear(r);
-        for (int i = 0; i < kUnits; ++i) {
-            const SDL_Rect source{32 * ((i + tick) % 6), 32, 32, 32};
-            const SDL_Rect target{(i * kWidth) / kUnits, 360 + (i * 37) % 100, size, size};
-            SDL_RenderCopyEx(r, texture, &source, &target, 0, nullptr,
-                             i % 2 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_Rect& source = sprites[(i + tick) % n].source;
+            SDL_RenderCopyEx(r, byDraw[i], &source, &sprites[i].target, 0, nullptr, sprites[i].flip);
         }
         SDL_RenderFlush(r);
         ++tick;
     }
-    SDL_DestroyTexture(texture);
-    SDL_FreeSurface(pixels);
+    state.counters["drawn"] = static_cast<double>(n);
+    for (SDL_Texture* texture : textures)
+        SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
 }
 
 }  // namespace
 
-BENCHMARK(BM_WalkingUnitsHeadless)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WalkingUnitsNull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSdlSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkingUnitsHeadless)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_WalkingUnitsHeadlessTriangles)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_WalkingUnitsNull)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_BareSdlSprites)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK_MAIN();

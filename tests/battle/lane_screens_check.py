@@ -19,7 +19,7 @@ import tempfile
 import zlib
 
 TRENCH_INSIDE = (64, 56, 48)
-TRUCK_GREEN = (50, 60, 32)
+TRUCK_GREEN = (76, 90, 46)
 TOLERANCE = 8
 
 

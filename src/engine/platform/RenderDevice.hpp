@@ -28,6 +28,17 @@ struct DeviceVertex {
 
 enum class FilterMode { Point, Bilinear };
 
+// One textured rectangle for DrawCopies: the texels (sx, sy, sw, sh) of the texture (top-left
+// origin) stretched onto the target rectangle (x, y, w, h), mirrored when `flip` says so, each
+// texel multiplied by the colour (r, g, b, a).
+struct DeviceCopy {
+    int sx, sy, sw, sh;
+    float x, y, w, h;
+    std::uint8_t r, g, b, a;
+    std::uint8_t flip;  // kFlipHorizontal | kFlipVertical
+    static constexpr std::uint8_t kFlipHorizontal = 1, kFlipVertical = 2;
+};
+
 // 0 is "no texture" for drawing (untextured, vertex colour only) and "the screen" for targets.
 using DeviceTexture = std::uint32_t;
 
@@ -62,6 +73,10 @@ public:
     virtual void Clear(Color color) = 0;
     virtual void DrawGeometry(DeviceTexture texture, const DeviceVertex* vertices, int vertexCount,
                               const int* indices, int indexCount) = 0;
+    // Copies rectangles of one texture, in order: the same picture as each rectangle drawn as a quad
+    // of two triangles. With `blend` false the texels are written as they are, which is the same
+    // picture when the texture and every colour are opaque, and much cheaper in software.
+    virtual void DrawCopies(DeviceTexture texture, bool blend, const DeviceCopy* copies, int count) = 0;
     // Fills the pixel rectangle (x, y, w, h) of the current target, within the clip, with the colour
     // 0xRRGGBBAA: an opaque colour is written as it is (no blending), a translucent one is blended
     // like geometry. Plain rectangles cost far less this way than as triangles in software.
@@ -116,6 +131,11 @@ public:
         ++drawCalls;
         vertices += static_cast<std::uint64_t>(vertexCount);
     }
+    void DrawCopies(DeviceTexture, bool blend, const DeviceCopy*, int count) override {
+        ++copyCalls;
+        copies += static_cast<std::uint64_t>(count);
+        if (!blend) opaqueCopies += static_cast<std::uint64_t>(count);
+    }
     void FillRect(const int* rect, std::uint32_t rgba) override {
         ++fills;
         if ((rgba & 0xFFu) == 0xFFu) ++opaqueFills;
@@ -130,6 +150,9 @@ public:
 
     std::uint64_t drawCalls = 0;
     std::uint64_t vertices = 0;
+    std::uint64_t copyCalls = 0;
+    std::uint64_t copies = 0;
+    std::uint64_t opaqueCopies = 0;
     std::uint64_t fills = 0;
     std::uint64_t opaqueFills = 0;
     std::uint64_t filledPixels = 0;

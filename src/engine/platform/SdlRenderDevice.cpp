@@ -250,6 +250,40 @@ void SdlRenderDevice::DrawGeometry(DeviceTexture texture, const DeviceVertex* ve
                        reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
 }
 
+void SdlRenderDevice::DrawCopies(DeviceTexture texture, bool blend, const DeviceCopy* copies, int count) {
+    SDL_Texture* t = impl_->Get(texture);
+    if (!t || !copies || count <= 0 || (impl_->target == 0 && screenHeld())) return;
+    // The renderer takes the texture's blend mode and colour with each copy it queues; they are
+    // changed only when they differ and put back after, for the geometry that samples the texture.
+    if (!blend) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    std::uint32_t modulation = 0xFFFFFFFFu;
+    for (int i = 0; i < count; ++i) {
+        const DeviceCopy& c = copies[i];
+        const std::uint32_t m =
+            (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+        if (m != modulation) {
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+            modulation = m;
+        }
+        const SDL_Rect source{c.sx, c.sy, c.sw, c.sh};
+        const SDL_FRect target{c.x, c.y, c.w, c.h};
+        if (c.flip == 0) {
+            SDL_RenderCopyF(impl_->renderer, t, &source, &target);
+        } else {
+            const int flip = ((c.flip & DeviceCopy::kFlipHorizontal) ? SDL_FLIP_HORIZONTAL : 0) |
+                             ((c.flip & DeviceCopy::kFlipVertical) ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(impl_->renderer, t, &source, &target, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+    if (modulation != 0xFFFFFFFFu) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    if (!blend) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderDevice::FillRect(const int* rect, std::uint32_t rgba) {
     const auto a = static_cast<Uint8>(rgba & 0xFFu);
     if (a == 0 || rect[2] <= 0 || rect[3] <= 0 || (impl_->target == 0 && screenHeld())) return;

@@ -54,6 +54,7 @@ public:
     void Clear(Color color) override;
     void DrawGeometry(DeviceTexture texture, const DeviceVertex* vertices, int vertexCount,
                       const int* indices, int indexCount) override;
+    void DrawCopies(DeviceTexture texture, bool blend, const DeviceCopy* copies, int count) override;
     void FillRect(const int* rect, std::uint32_t rgba) override;
     bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& out) override;
     void Flush() override;

@@ -11,10 +11,17 @@
 namespace engine {
 namespace {
 
+// The pending batch is either triangles (vertices and indices) or rectangle copies, never both, so
+// that draws reach the device in call order.
 struct GraphicsState {
     std::vector<DeviceVertex> vertices;
     std::vector<int> indices;
     DeviceTexture batchTexture = 0;
+    std::vector<DeviceCopy> copies;
+    DeviceTexture copyTexture = 0;
+    bool copyBlend = true;
+    bool copiesEnabled = true;
+    int copyTotal = 0;
     RenderTexture* target = nullptr;
     std::vector<RectInt> clips;
     int batches = 0;
@@ -45,13 +52,13 @@ void ApplyClip(RenderDevice& d) {
 DeviceTexture Resolve(const Texture* texture) {
     if (!texture || texture == Graphics::WhiteTexture()) return 0;
     auto& g = G();
-    if (texture->NeedsUpload() && !g.indices.empty()) Graphics::Flush();
+    if (texture->NeedsUpload() && (!g.indices.empty() || !g.copies.empty())) Graphics::Flush();
     return texture->DeviceHandle();
 }
 
 void Append(DeviceTexture tex, const DeviceVertex* v, int n, const int* idx, int ni) {
     auto& g = G();
-    if (!g.indices.empty() && g.batchTexture != tex) Graphics::Flush();
+    if (!g.copies.empty() || (!g.indices.empty() && g.batchTexture != tex)) Graphics::Flush();
     g.batchTexture = tex;
     const int base = static_cast<int>(g.vertices.size());
     g.vertices.insert(g.vertices.end(), v, v + n);
@@ -67,6 +74,58 @@ void Append(DeviceTexture tex, const DeviceVertex* v, int n, const int* idx, int
     }
 }
 
+// Texel coordinate of a device texture coordinate when it falls on a texel edge.
+bool TexelEdge(float t, int size, int& out) {
+    const float texel = t * static_cast<float>(size);
+    const float whole = std::nearbyint(texel);
+    if (!(std::fabs(texel - whole) <= 1e-3f) || whole < 0 || whole > static_cast<float>(size)) return false;
+    out = static_cast<int>(whole);
+    return true;
+}
+
+bool Whole(float v) {
+    return v == std::nearbyint(v);
+}
+
+// A quad given top-left, top-right, bottom-right, bottom-left on whole pixels, of one colour, that
+// shows a rectangle of whole texels (possibly mirrored): a rectangle copy of those texels, which the
+// device draws far more cheaply than two triangles. False for anything else.
+bool AsCopy(const Texture& texture, const DeviceVertex q[4], DeviceCopy& out) {
+    if (q[0].y != q[1].y || q[2].y != q[3].y || q[0].x != q[3].x || q[1].x != q[2].x) return false;
+    if (!(q[1].x > q[0].x) || !(q[3].y > q[0].y)) return false;
+    if (!Whole(q[0].x) || !Whole(q[1].x) || !Whole(q[0].y) || !Whole(q[3].y)) return false;
+    if (q[0].u != q[3].u || q[1].u != q[2].u || q[0].v != q[1].v || q[2].v != q[3].v) return false;
+    for (int i = 1; i < 4; ++i)
+        if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
+    int left, right, top, bottom;
+    if (!TexelEdge(q[0].u, texture.width(), left) || !TexelEdge(q[1].u, texture.width(), right) ||
+        !TexelEdge(q[0].v, texture.height(), top) || !TexelEdge(q[3].v, texture.height(), bottom))
+        return false;
+    if (left == right || top == bottom) return false;
+    out.flip = 0;
+    if (right < left) {
+        std::swap(left, right);
+        out.flip |= DeviceCopy::kFlipHorizontal;
+    }
+    if (bottom < top) {
+        std::swap(top, bottom);
+        out.flip |= DeviceCopy::kFlipVertical;
+    }
+    out.sx = left;
+    out.sy = top;
+    out.sw = right - left;
+    out.sh = bottom - top;
+    out.x = q[0].x;
+    out.y = q[0].y;
+    out.w = q[1].x - q[0].x;
+    out.h = q[3].y - q[0].y;
+    out.r = q[0].r;
+    out.g = q[0].g;
+    out.b = q[0].b;
+    out.a = q[0].a;
+    return true;
+}
+
 }  // namespace
 
 void Graphics::DrawDeviceGeometry(const Texture* texture, const DeviceVertex* vertices, int n,
@@ -79,6 +138,22 @@ void Graphics::DrawDeviceGeometry(const Texture* texture, const DeviceVertex* ve
 
 void Graphics::DrawDeviceQuad(const Texture* texture, const DeviceVertex quad[4]) {
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    auto& g = G();
+    DeviceCopy copy;
+    if (g.copiesEnabled && texture && texture != WhiteTexture() && !texture->isRenderTarget() &&
+        RenderDevice::Current() && AsCopy(*texture, quad, copy)) {
+        if (copy.a == 0) return;  // blends to nothing
+        const DeviceTexture tex = Resolve(texture);
+        if (tex == 0) return;
+        // Opaque texels under an opaque colour replace what is below: no blending needed.
+        const bool blend = !(texture->isOpaque() && copy.a == 255);
+        if (!g.indices.empty() || (!g.copies.empty() && (g.copyTexture != tex || g.copyBlend != blend)))
+            Flush();
+        g.copyTexture = tex;
+        g.copyBlend = blend;
+        g.copies.push_back(copy);
+        return;
+    }
     DrawDeviceGeometry(texture, quad, 4, kQuad, 6);
 }
 
@@ -146,8 +221,14 @@ void Graphics::Flush() {
         ++g.batches;
         g.vertexTotal += g.vertices.size();
     }
+    if (d && !g.copies.empty()) {
+        d->DrawCopies(g.copyTexture, g.copyBlend, g.copies.data(), static_cast<int>(g.copies.size()));
+        ++g.batches;
+        g.copyTotal += static_cast<int>(g.copies.size());
+    }
     g.vertices.clear();
     g.indices.clear();
+    g.copies.clear();
 }
 
 void Graphics::PushClipRect(RectInt rect) {
@@ -220,6 +301,7 @@ void Graphics::BeginFrame() {
     g.batches = 0;
     g.fills = 0;
     g.vertexTotal = 0;
+    g.copyTotal = 0;
     RestoreDeviceState();
 }
 
@@ -236,6 +318,17 @@ int Graphics::batchCount() {
 }
 int Graphics::fillCount() {
     return G().fills;
+}
+int Graphics::copyCount() {
+    return G().copyTotal;
+}
+
+void Graphics::SetRectangleCopies(bool enabled) {
+    Flush();
+    G().copiesEnabled = enabled;
+}
+bool Graphics::rectangleCopies() {
+    return G().copiesEnabled;
 }
 std::uint64_t Graphics::vertexCount() {
     return G().vertexTotal;

@@ -1,7 +1,8 @@
 #pragma once
 // Immediate drawing: everything on screen goes through here. Scene renderers (through the render
 // pipeline) and the UI add triangles; consecutive draws with the same texture and clip are batched
-// into one device call, and the order of calls is the order on screen (later on top).
+// into one device call, and the order of calls is the order on screen (later on top). Quads that
+// are plain rectangles of texels go as rectangle copies instead (DrawDeviceQuad).
 //
 // Vertex positions are pixels of the current target with the origin at the TOP-left, y down.
 // Texture coordinates are the engine's: (0,0) bottom-left of the texture (see Texture.hpp).
@@ -73,8 +74,16 @@ public:
     // Device-space triangles (positions as above, device texture coordinates: v down from the top).
     static void DrawDeviceGeometry(const Texture* texture, const DeviceVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount);
-    // One quad of four device vertices in order around it.
+    // One quad of four device vertices in order around it. A quad of one colour given top-left,
+    // top-right, bottom-right, bottom-left on whole pixels that shows whole texels of a texture
+    // (possibly mirrored) goes to the device as a rectangle copy, batched with the copies next to
+    // it from the same texture; it is drawn without blending when the texture and the colour are
+    // opaque. The picture is the same as with triangles.
     static void DrawDeviceQuad(const Texture* texture, const DeviceVertex quad[4]);
+    // Rectangle copies on (the default) or off: off, every quad is drawn as triangles (to compare
+    // the two pictures, and to measure what the copies save).
+    static void SetRectangleCopies(bool enabled);
+    static bool rectangleCopies();
     // Called at the start of each frame's drawing: screen target, no clip, counters reset.
     static void BeginFrame();
     // Re-applies the current target and clip to the device (after something else changed them).
@@ -84,6 +93,8 @@ public:
     static int batchCount();
     static std::uint64_t vertexCount();
     static int fillCount();
+    // Quads drawn as rectangle copies.
+    static int copyCount();
 };
 
 // Colour to the device's 8-bit channels.

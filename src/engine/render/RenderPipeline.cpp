@@ -165,6 +165,7 @@ void RenderPipeline::RenderFrame() {
     Graphics::Flush();
     p.stats.batches = Graphics::batchCount();
     p.stats.fills = Graphics::fillCount();
+    p.stats.copies = Graphics::copyCount();
     p.stats.vertices = Graphics::vertexCount();
     p.last = p.stats;
 }

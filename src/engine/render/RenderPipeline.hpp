@@ -48,7 +48,8 @@ public:
         int cameras = 0;
         int renderers = 0;
         int batches = 0;
-        int fills = 0;  // plain rectangles filled by the device
+        int fills = 0;   // plain rectangles filled by the device
+        int copies = 0;  // quads drawn as rectangle copies
         std::uint64_t vertices = 0;
     };
     // Counts of the last RenderFrame.

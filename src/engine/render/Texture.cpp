@@ -162,7 +162,11 @@ DeviceTexture Texture::DeviceHandle() const {
         dirty_ = true;
     }
     if (dirty_) {
-        if (!renderTarget_) d->UpdateTexture(handle_, pixels_.data());
+        if (!renderTarget_) {
+            d->UpdateTexture(handle_, pixels_.data());
+            opaque_ = !pixels_.empty() && std::all_of(pixels_.begin(), pixels_.end(),
+                                                      [](std::uint32_t p) { return (p & 0xFFu) == 0xFFu; });
+        }
         dirty_ = false;
     }
     return handle_;

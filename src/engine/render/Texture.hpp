@@ -77,6 +77,9 @@ public:
     DeviceTexture DeviceHandle() const;
     // True when DeviceHandle() would upload first (new pixels or a new device).
     bool NeedsUpload() const;
+    // True when every pixel was opaque at the last upload (never for render targets): such a
+    // texture drawn with an opaque colour needs no blending.
+    bool isOpaque() const { return opaque_; }
 
 protected:
     // A texture without CPU pixels (render targets).
@@ -89,6 +92,7 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     bool renderTarget_ = false;
     mutable bool dirty_ = true;
+    mutable bool opaque_ = false;
     mutable DeviceTexture handle_ = 0;
     mutable std::uint64_t deviceSerial_ = 0;
 };
