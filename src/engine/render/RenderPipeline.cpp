@@ -1,6 +1,8 @@
 #include "engine/render/RenderPipeline.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -41,6 +43,29 @@ PipelineState& P() {
     return s;
 }
 
+// The component as a renderer, or null. Whether a dynamic type is a renderer is found by one
+// dynamic_cast per type and kept, keyed by its type_info: a frame asks for every component of every
+// object, and most are not renderers.
+Renderer* AsRenderer(Component* c) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool renderer = false;
+    };
+    static std::array<Known, 256> table;  // open addressing on the type_info's address
+    const std::type_info* type = &typeid(*c);
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) % table.size();
+    for (std::size_t probe = 0; probe < table.size(); ++probe, slot = (slot + 1) % table.size()) {
+        Known& k = table[slot];
+        if (k.type == type) return k.renderer ? static_cast<Renderer*>(c) : nullptr;
+        if (k.type == nullptr) {
+            Renderer* r = dynamic_cast<Renderer*>(c);
+            k = {type, r != nullptr};
+            return r;
+        }
+    }
+    return dynamic_cast<Renderer*>(c);  // the table is full: more types than it holds
+}
+
 void CollectFrom(GameObject& o, const Camera& cam, const CameraView& view, std::uint32_t& seq,
                  std::vector<PipelineState::Item>& out) {
     if (!o.activeInHierarchy()) return;
@@ -49,7 +74,7 @@ void CollectFrom(GameObject& o, const Camera& cam, const CameraView& view, std::
         layer >= 0 && layer < 32 && (static_cast<unsigned>(cam.cullingMask) & (1u << layer)) != 0;
     if (inMask) {
         for (Component* c : o.components()) {
-            auto* r = dynamic_cast<Renderer*>(c);
+            Renderer* r = AsRenderer(c);
             if (!r || !r->enabled() || r->isPendingDestroy()) continue;
             const float z = o.transform().position().z;
             if (z < view.nearZ || z > view.farZ) continue;
