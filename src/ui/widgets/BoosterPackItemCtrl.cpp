@@ -195,9 +195,9 @@ void BoosterPackItemCtrl::RegisterTemplate() {
         tile.Timer = &timer;
         tile.PlusButton = &plus;
         tile.LockImage = &lock;
-        tile.boosterProductionColor = {0.35f, 0.85f, 0.40f, 0.8f};
-        tile.boosterShieldColor = {0.35f, 0.65f, 1.0f, 0.8f};
-        tile.boosterAttackColor = {1.0f, 0.40f, 0.30f, 0.8f};
+        tile.boosterProductionColor = {0.35f, 0.85f, 0.40f, 0.55f};
+        tile.boosterShieldColor = {0.35f, 0.65f, 1.0f, 0.55f};
+        tile.boosterAttackColor = {1.0f, 0.40f, 0.30f, 0.55f};
         tile.normalColor = c.panel;
         tile.usingColor = {1.0f, 0.92f, 0.6f, 1};
         const engine::Ref<BoosterPackItemCtrl> self(&tile);

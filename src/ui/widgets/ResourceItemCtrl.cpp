@@ -116,6 +116,13 @@ void ResourceItemCtrl::HideCountText() {
 
 void ResourceItemCtrl::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
+        engine::Theme::Init();
+        // A dark plate, so that a white count reads on any window.
+        auto& plate = root.AddComponent<engine::UIImage>();
+        plate.SetSprite(engine::Theme::panelSprite());
+        plate.SetType(engine::UIImage::Type::Sliced);
+        plate.SetColor(engine::Theme::colors().tooltip);
+        plate.raycastTarget = false;
         engine::GameObject& glowObject = engine::CreateUIObject("Glow", &root);
         engine::RectTransform::Ensure(glowObject).StretchToParent({-12, -12}, {-12, -12});
         auto& glow = glowObject.AddComponent<engine::UIImage>();

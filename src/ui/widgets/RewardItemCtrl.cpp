@@ -46,21 +46,29 @@ void RewardItemCtrl::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         engine::Theme::Init();
         const engine::ThemeColors& c = engine::Theme::colors();
-        engine::RectTransform::Ensure(root).SetSizeDelta({160, 180});
-        auto& image = root.AddComponent<engine::UIImage>();
-        image.SetSprite(engine::Theme::panelSprite());
-        image.SetType(engine::UIImage::Type::Sliced);
+        engine::RectTransform::Ensure(root).SetSizeDelta({140, 160});
+        auto& plate = root.AddComponent<engine::UIImage>();
+        plate.SetSprite(engine::Theme::panelSprite());
+        plate.SetType(engine::UIImage::Type::Sliced);
+        plate.SetColor(c.tooltip);
         root.AddComponent<engine::Button>();
 
+        // The halo behind the icon takes the resource's colour with the count.
+        engine::GameObject& haloObject = engine::CreateUIObject("Image", &root);
+        engine::RectTransform::Ensure(haloObject).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {104, 104});
+        auto& image = haloObject.AddComponent<engine::UIImage>();
+        image.SetSprite(engine::Theme::circleSprite());
+        image.raycastTarget = false;
+
         engine::GameObject& iconObject = engine::CreateUIObject("Icon", &root);
-        engine::RectTransform::Ensure(iconObject).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {110, 110});
+        engine::RectTransform::Ensure(iconObject).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {88, 88});
         auto& icon = iconObject.AddComponent<engine::UIImage>();
         icon.SetPreserveAspect(true);
         icon.raycastTarget = false;
 
         engine::Text& count =
-            engine::UIBuilders::Label(root, "CountText", "", engine::Theme::fontSizes().body, c.text);
-        count.rectTransform().Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 48});
+            engine::UIBuilders::Label(root, "CountText", "", engine::Theme::fontSizes().body, c.textOnDark);
+        count.rectTransform().Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 44});
         count.SetAlignment(engine::TextAnchor::MiddleCenter);
         count.SetFontStyle(engine::FontStyle::Bold);
 

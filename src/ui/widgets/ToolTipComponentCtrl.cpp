@@ -85,6 +85,7 @@ void ToolTipComponentCtrl::RegisterTemplate() {
         group.padding = {22, 22, 14, 14};
         group.childControlWidth = true;
         group.childControlHeight = true;
+        group.childForceExpandWidth = true;
         root.AddComponent<engine::ContentSizeFitter>().verticalFit =
             engine::ContentSizeFitter::FitMode::PreferredSize;
         engine::Text& text =

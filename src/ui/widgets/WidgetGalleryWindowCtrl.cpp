@@ -15,11 +15,15 @@
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
+#include "ui/widgets/BoosterPackItemCtrl.hpp"
 #include "ui/widgets/CountDownTimerCtrl.hpp"
 #include "ui/widgets/DataListComponentCtrl.hpp"
 #include "ui/widgets/NotifyButtonCtrl.hpp"
+#include "ui/widgets/ResourceItemCtrl.hpp"
+#include "ui/widgets/RewardItemCtrl.hpp"
 #include "ui/widgets/StateChangerCtrl.hpp"
 #include "ui/widgets/TabComponentCtrl.hpp"
+#include "ui/widgets/ToolTipComponentCtrl.hpp"
 
 namespace {
 
@@ -52,12 +56,55 @@ engine::RectTransform& Cell(engine::GameObject& parent, const std::string& name,
     return rect;
 }
 
+template <class T>
+T* Place(engine::GameObject& parent, const char* templateName, engine::Vector2 at, float scale = 1) {
+    engine::GameObject* object = engine::Instantiate(templateName, &parent, true);
+    if (object == nullptr) return nullptr;
+    engine::RectTransform& rect = engine::RectTransform::Ensure(*object);
+    rect.Set({0, 1}, {0, 1}, {0, 1}, at, rect.sizeDelta());
+    object->transform().SetLocalScale({scale, scale, 1});
+    return object->GetComponent<T>();
+}
+
+// The third column: resource, booster and reward tiles and a tooltip.
+void BuildTiles(engine::GameObject& content) {
+    Caption(content, "Resource tiles", {1180, -20});
+    const int resources[][2] = {{148, 250}, {257, 5}, {535, 1}};
+    for (int i = 0; i < 3; ++i)
+        if (auto* tile =
+                Place<ResourceItemCtrl>(content, ResourceItemCtrl::kTemplate, {1180.0f + 140 * i, -64}))
+            tile->SetData({resources[i][0], resources[i][1], true, i == 0});
+
+    // A pack to use, one used up, one still locked.
+    Caption(content, "Booster tiles", {1180, -240});
+    const BoosterPackItemOptions boosters[] = {{106, 3, -1, false}, {107, 0, -1, false}, {108, 2, -1, true}};
+    for (int i = 0; i < 3; ++i)
+        if (auto* tile = Place<BoosterPackItemCtrl>(content, BoosterPackItemCtrl::kTemplate,
+                                                    {1180.0f + 166 * i, -284}))
+            tile->SetData(boosters[i]);
+
+    Caption(content, "Reward tiles", {1180, -458});
+    const RewardItemOptions rewards[] = {{148, 40, 3, false}, {155, 25, 2, true}};
+    for (int i = 0; i < 2; ++i)
+        if (auto* tile = Place<RewardItemCtrl>(content, RewardItemCtrl::kTemplate, {1180.0f + 160 * i, -500}))
+            tile->SetData(rewards[i]);
+
+    Caption(content, "Tooltip", {1180, -672});
+    engine::RectTransform& tipCell = Cell(content, "Tooltip", {1180, -716}, {460, 60});
+    engine::GameObject* tip =
+        engine::Instantiate(ToolTipComponentCtrl::kTemplate, &tipCell.gameObject(), true);
+    if (auto* tooltip = tip ? tip->GetComponent<ToolTipComponentCtrl>() : nullptr) {
+        engine::RectTransform::Ensure(*tip).SetAnchors({0.5f, 1}, {0.5f, 1});
+        tooltip->SetData("Tap here^to upgrade your troops", ToolTipComponentCtrl::Direction::BOTTOM);
+    }
+}
+
 void Build(engine::GameObject& root) {
     engine::Theme::Init();
     const engine::ThemeColors& c = engine::Theme::colors();
     const float body = engine::Theme::fontSizes().body;
     engine::RectTransform::Ensure(root).StretchToParent();
-    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "Widget Gallery", {1200, 800});
+    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "Widget Gallery", {1720, 940});
     engine::GameObject& content = frame.content->gameObject();
     auto& window = root.AddComponent<WidgetGalleryWindowCtrl>();
     window.WindowAnimator = frame.animator;
@@ -141,6 +188,7 @@ void Build(engine::GameObject& root) {
     engine::RectTransform& stateCell = Cell(content, "StateChanger", {620, -374}, {520, 48});
     engine::Text& stateText =
         engine::UIBuilders::Label(stateCell.gameObject(), "Text", "Sound: off", body, c.text);
+    stateText.rectTransform().StretchToParent();
     auto& changer = stateText.gameObject().AddComponent<StateChangerCtrl>();
     changer.DisabledTextColor = c.textMuted;
     changer.ChangeState(false);
@@ -159,6 +207,8 @@ void Build(engine::GameObject& root) {
     notify.NotificationComponent = &badge;
     notify.NotificationText = &count;
     window.notifyButton = &notify;
+
+    BuildTiles(content);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A development window that shows the shared widgets side by side, each in a typical state: a
-// countdown, a progress bar, a keyed list, tabs, the two-state look and a button with its badge. The
-// window gallery opens it with the game's windows; players never see it.
+// countdown, a progress bar, a keyed list, tabs, the two-state look, a button with its badge, resource,
+// booster and reward tiles and a tooltip. The window gallery opens it with the game's windows; players
+// never see it.
 
 #include <string>
 
