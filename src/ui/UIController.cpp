@@ -22,6 +22,7 @@
 #include "engine/ui/theme/Theme.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "services/APIController.hpp"
 #include "services/AdController.hpp"
 #include "services/RemoteConfigController.hpp"
 #include "store/LocalStore.hpp"
@@ -116,6 +117,12 @@ void UIController::OnDestroy() {
 }
 
 void UIController::Update() {
+    // The connection-lost indicator follows the backend client's lost flag.
+    if (engine::GameObject* lost = ConnectionLostComponent.get()) {
+        const APIController* api = APIController::instance.get();
+        const bool shown = api != nullptr && api->connectionLost;
+        if (lost->activeSelf() != shown) lost->SetActive(shown);
+    }
     if (Config::env != Data::ENVIRONMENT::DEVELOPMENT) return;
     if (engine::Input::GetKeyDown(engine::Key::R)) ShowResultWindow(true);
     if (engine::Input::GetKeyDown(engine::Key::P)) ShowPopupDeal();

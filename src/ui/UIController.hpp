@@ -140,7 +140,8 @@ public:
     // PopupBlocker, shown behind the bubble (a tap on it hides the bubble).
     engine::Ref<engine::GameObject> PopupOverlay;
     engine::Ref<engine::GameObject> PopupBlocker;
-    // Shown by the backend client while its connection is lost; hidden when the controller is created.
+    // Shown while the backend client's connection is lost (APIController::connectionLost); hidden
+    // when the controller is created.
     engine::Ref<engine::GameObject> ConnectionLostComponent;
     // Unit-preview templates by the unit's item id, and shop-item templates (by template name).
     struct ArmatureUIPrefab {
@@ -162,7 +163,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Development builds: R opens the result window as a victory, P runs ShowPopupDeal.
+    // Shows ConnectionLostComponent exactly while the backend client has lost its connection; in
+    // development builds R opens the result window as a victory and P runs ShowPopupDeal.
     void Update() override;
 
     // ---- Openers ----

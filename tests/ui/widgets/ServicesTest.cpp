@@ -1,5 +1,5 @@
 // UIController's services beyond the message log and blockers: the popup bubble, the flying count,
-// the tutorial arrow, the offers, the look-ups and the development keys.
+// the tutorial arrow, the offers, the look-ups, the connection-lost indicator and the development keys.
 
 #include <algorithm>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/core/Canvas.hpp"
 #include "engine/ui/graphics/Text.hpp"
+#include "services/APIController.hpp"
 #include "services/AdController.hpp"
 #include "ui/UiTestSupport.hpp"
 #include "ui/WindowOptions.hpp"
@@ -229,6 +230,18 @@ TEST_F(ServicesTest, TheResultAndDealKeysWorkInDevelopmentBuildsOnly) {
     host.Frame();
     EXPECT_TRUE(ClosableWindowCtrl::IsActive(Host().LatestWindow(UIController::ResultWindow)));
     EXPECT_EQ(DealsOpened().size(), 1u);
+}
+
+TEST_F(ServicesTest, TheConnectionLostIndicatorFollowsTheBackendClient) {
+    host.Frame();
+    EXPECT_FALSE(Ui().ConnectionLostComponent->activeSelf());  // no backend client
+    auto& api = engine::GameObject::Create("APIController").AddComponent<APIController>();
+    api.connectionLost = true;
+    host.Frame();
+    EXPECT_TRUE(Ui().ConnectionLostComponent->activeSelf());
+    api.connectionLost = false;
+    host.Frame();
+    EXPECT_FALSE(Ui().ConnectionLostComponent->activeSelf());
 }
 
 }  // namespace
