@@ -35,6 +35,7 @@
 #include "windows/GameWindows.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
+#include "windows/SettingsGroupUi.hpp"
 
 namespace {
 
@@ -146,6 +147,7 @@ void RegisterTemplates() {
     MainMenuWindowCtrl::RegisterTemplate();
     MissionLoadingWindowCtrl::RegisterTemplate();
     GameWindows::RegisterTemplates();
+    SettingsGroupUi::RegisterTemplates();
     // Every window without a template of its own yet gets its stand-in.
     PlaceholderWindowCtrl::RegisterStandIns();
 }

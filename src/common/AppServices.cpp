@@ -9,6 +9,7 @@
 #include "engine/services/DesktopRemoteConfig.hpp"
 #include "engine/services/DesktopUrlOpener.hpp"
 #include "engine/services/JsonLinesAnalytics.hpp"
+#include "engine/services/SdlClipboard.hpp"
 #include "engine/services/SdlMessageBox.hpp"
 #include "engine/storage/Files.hpp"
 
@@ -18,6 +19,7 @@ struct Slots {
     std::unique_ptr<engine::HttpClient> http;
     std::unique_ptr<engine::IDeviceInfo> deviceInfo;
     std::unique_ptr<engine::IUrlOpener> urlOpener;
+    std::unique_ptr<engine::IClipboard> clipboard;
     std::unique_ptr<engine::IMessageBox> messageBox;
     std::unique_ptr<engine::AudioDevice> audio;
     std::unique_ptr<engine::IAnalytics> analytics;
@@ -52,6 +54,11 @@ engine::IDeviceInfo& AppServices::DeviceInfo() {
 engine::IUrlOpener& AppServices::UrlOpener() {
     if (!S().urlOpener) S().urlOpener = std::make_unique<engine::DesktopUrlOpener>();
     return *S().urlOpener;
+}
+
+engine::IClipboard& AppServices::Clipboard() {
+    if (!S().clipboard) S().clipboard = std::make_unique<engine::SdlClipboard>();
+    return *S().clipboard;
 }
 
 engine::IMessageBox& AppServices::MessageBox() {
@@ -94,6 +101,9 @@ void AppServices::InstallDeviceInfo(std::unique_ptr<engine::IDeviceInfo> deviceI
 void AppServices::InstallUrlOpener(std::unique_ptr<engine::IUrlOpener> opener) {
     S().urlOpener = std::move(opener);
 }
+void AppServices::InstallClipboard(std::unique_ptr<engine::IClipboard> clipboard) {
+    S().clipboard = std::move(clipboard);
+}
 void AppServices::InstallMessageBox(std::unique_ptr<engine::IMessageBox> messageBox) {
     S().messageBox = std::move(messageBox);
 }
@@ -123,6 +133,7 @@ void AppServices::Reset() {
     S().http.reset();
     S().messageBox.reset();
     S().urlOpener.reset();
+    S().clipboard.reset();
     S().deviceInfo.reset();
     S().audio.reset();
     S().analytics.reset();

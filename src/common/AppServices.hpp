@@ -1,6 +1,7 @@
 #pragma once
 // The platform services the game shares: the HTTP client for texture downloads, device facts, the link
-// opener, the native message box, the sound output, the engine's analytics and the remote configuration.
+// opener, the clipboard, the native message box, the sound output, the engine's analytics and the
+// remote configuration.
 //
 // Each is made on first use (the desktop implementation; the sound output opens SDL audio, or its null
 // back end when no device opens; analytics append each event to "analytics.jsonl" in the persistent
@@ -21,6 +22,7 @@ namespace engine {
 class AudioDevice;
 class HttpClient;
 class IAnalytics;
+class IClipboard;
 class IDeviceInfo;
 class IMessageBox;
 class IRemoteConfig;
@@ -32,6 +34,7 @@ public:
     static engine::HttpClient& Http();
     static engine::IDeviceInfo& DeviceInfo();
     static engine::IUrlOpener& UrlOpener();
+    static engine::IClipboard& Clipboard();
     static engine::IMessageBox& MessageBox();
     static engine::AudioDevice& Audio();
     static engine::IAnalytics& Analytics();
@@ -41,6 +44,7 @@ public:
     static void InstallHttp(std::unique_ptr<engine::HttpClient> client);
     static void InstallDeviceInfo(std::unique_ptr<engine::IDeviceInfo> deviceInfo);
     static void InstallUrlOpener(std::unique_ptr<engine::IUrlOpener> opener);
+    static void InstallClipboard(std::unique_ptr<engine::IClipboard> clipboard);
     static void InstallMessageBox(std::unique_ptr<engine::IMessageBox> messageBox);
     static void InstallAudio(std::unique_ptr<engine::AudioDevice> device);
     static void InstallAnalytics(std::unique_ptr<engine::IAnalytics> analytics);

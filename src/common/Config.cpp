@@ -33,6 +33,9 @@ struct Shipped {
     const char* patchName = "enggment OKR release 2";
     const char* privacyLink = "https://example.com/lanewar/privacy";
     const char* storeLink = "https://example.com/lanewar/store";
+    const char* facebookLink = "https://example.com/lanewar/social";
+    const char* youtubeLink = "https://example.com/lanewar/videos";
+    const char* instagramLink = "https://example.com/lanewar/photos";
 };
 
 constexpr Shipped kShipped;
@@ -67,6 +70,9 @@ std::string Config::TEST_GPG_UID = kShipped.TEST_GPG_UID;
 std::string Config::patchName = kShipped.patchName;
 std::string Config::privacyLink = kShipped.privacyLink;
 std::string Config::storeLink = kShipped.storeLink;
+std::string Config::facebookLink = kShipped.facebookLink;
+std::string Config::youtubeLink = kShipped.youtubeLink;
+std::string Config::instagramLink = kShipped.instagramLink;
 
 void Config::ResetToDefaults() {
     env = kShipped.env;
@@ -97,4 +103,7 @@ void Config::ResetToDefaults() {
     patchName = kShipped.patchName;
     privacyLink = kShipped.privacyLink;
     storeLink = kShipped.storeLink;
+    facebookLink = kShipped.facebookLink;
+    youtubeLink = kShipped.youtubeLink;
+    instagramLink = kShipped.instagramLink;
 }

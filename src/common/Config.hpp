@@ -56,6 +56,10 @@ public:
     static std::string patchName;
     static std::string privacyLink;
     static std::string storeLink;
+    // The makers' pages the social window opens: a social network, a video channel, a photo site.
+    static std::string facebookLink;
+    static std::string youtubeLink;
+    static std::string instagramLink;
 
     // Puts every setting back to its shipped value.
     static void ResetToDefaults();

@@ -799,7 +799,7 @@ const std::vector<UIController::Opener>& UIController::Openers() {
         {"ShowSocialMediaWindow", SocialMediaWindow, "Social Media",
          [](UIController& u) { u.ShowSocialMediaWindow(); }},
         {"ShowOtherGamesWindow", OtherGamesWindow, "Other Games",
-         [](UIController& u) { u.ShowOtherGamesWindow(0); }},
+         [](UIController& u) { u.ShowOtherGamesWindow(3401); }},
         {"ShowSpinWheelWindow", SpinWheelWindow, "Spin Wheel",
          [](UIController& u) { u.ShowSpinWheelWindow(Data::SpinWheelIDs::LUCKY_SPIN); }},
         {"ShowQuestWindow", QuestWindow, "Quests", [](UIController& u) { u.ShowQuestWindow(); }},

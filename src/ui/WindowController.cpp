@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Config.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -17,6 +18,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
+#include "ui/LocalizationLabel.hpp"
 #include "ui/UtilsUi.hpp"
 
 engine::Ref<WindowController> WindowController::instance;
@@ -309,6 +311,10 @@ WindowController& WindowController::BuildHost(GameObject& root) {
     title.rectTransform().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 88});
     title.SetAlignment(engine::TextAnchor::MiddleCenter);
     title.SetFontStyle(engine::FontStyle::Bold);
+    // The shared texts follow the language like every window's labels.
+    if (Config::localizationEnabled)
+        for (engine::Text* label : {&title, back.label, home.label})
+            label->gameObject().AddComponent<LocalizationLabel>();
 
     GameObject& panels = engine::CreateUIObject("ResourcePanels", &bar);
     RectTransform::Ensure(panels).Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {760, 80});

@@ -2,6 +2,19 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionLoadingWindowCtrl.cpp
+  # The settings group: settings, profile, feedback, language, rate, share, social, other games.
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsGroupUi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageItemButtonCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageSelectionWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProfileWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AvatarItemButtonCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FeedbackWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RateAppWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShareAppWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SocialMediaWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OtherGamesWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OtherGamesWindowItemCtrl.cpp
 )
 # The dialog, pause, result and collect-rewards windows.
 list(APPEND GAME_SOURCES

@@ -38,8 +38,8 @@ TEST_F(WindowScreenshotTest, EscapeClosesTheWindowOverTheMainMenu) {
             600));
         host->RunFor(0.2f);
         const float scale = static_cast<float>(width) / 1280.0f;
-        const engine::Vector2 panel{900 * scale,
-                                    360 * scale};              // inside the window's panel, right of its text
+        // Inside the settings window's panel, between a switch's name and its button.
+        const engine::Vector2 panel{600 * scale, 360 * scale};
         const engine::Vector2 card{360 * scale, 300 * scale};  // the main menu's profile card
         const engine::Vector2 side{100 * scale, 300 * scale};  // the menu's backdrop beside the window
 
