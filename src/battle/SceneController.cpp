@@ -35,6 +35,7 @@
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemPixelSpriteCtrl.hpp"
 #include "units/SceneItemUICtrl.hpp"
+#include "units/SceneItemSpriteCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 
@@ -614,6 +615,7 @@ void SceneController::RegisterTemplate() {
     ParticleItemCtrl::RegisterTemplates();
     engine::Templates::Register(RaisingTextPrefabCtrl::kTemplate, RaisingTextPrefabCtrl::BuildTemplate);
     engine::Templates::Register(HealthBarPrefabCtrl::kTemplate, HealthBarPrefabCtrl::BuildTemplate);
+    SceneItemSpriteCtrl::RegisterTemplates();
     // The battle camera: the controller's object (shakes and focus moves) over the camera object (the
     // player's pans), sized to show the same lane span on every screen.
     engine::Templates::Register(kMainCamera, [](GameObject& root) {
@@ -658,4 +660,6 @@ void SceneController::BuildTemplate(GameObject& root, SceneController& scene) {
     scene.sceneItemUIPooler.emplace_back(HealthBarPrefabCtrl::kTemplate, 20);
     for (const std::string& name : ParticleItemCtrl::TemplateNames())
         scene.particlesPooler.emplace_back(name, 4);
+    for (const std::string& name : SceneItemSpriteCtrl::TemplateNames())
+        scene.sceneItemSpritesPoolers.emplace_back(name, 2);
 }

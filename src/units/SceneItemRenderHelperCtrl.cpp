@@ -51,6 +51,7 @@ void SceneItemRenderHelperCtrl::Init() {
         } else if (!render.prefabSpriteName.empty()) {
             spriteInstance = scene->GetSceneItemSpriteByName(render.prefabSpriteName);
             Attach(spriteInstance.get(), RenderContainer.get());
+            if (spriteInstance) spriteInstance->Init();
         } else if (!render.armaturePrefabName.empty()) {
             prefabInstance = scene->GetSceneItemPrefabByName(render.armaturePrefabName);
             Attach(prefabInstance.get(), RenderContainer.get());
@@ -95,9 +96,12 @@ void SceneItemRenderHelperCtrl::SetSortingOrder(int /*ignored*/) {
         pixel->SetSortingOrder(sortingOrder);
         return;
     }
-    // Sprite-group and armature renderers take their order as depth as well.
-    engine::Component* other = spriteInstance ? static_cast<engine::Component*>(spriteInstance.get())
-                                              : static_cast<engine::Component*>(prefabInstance.get());
+    if (SceneItemSpriteCtrl* sprite = spriteInstance.get()) {
+        sprite->SetSortingOrder(sortingOrder);
+        return;
+    }
+    // The armature renderer takes its order as depth as well.
+    engine::Component* other = prefabInstance.get();
     if (other == nullptr) return;
     engine::Vector3 local = other->transform().localPosition();
     local.z = -static_cast<float>(sortingOrder) / 1000.0f;
@@ -111,12 +115,15 @@ void SceneItemRenderHelperCtrl::Flip(bool isTrue) {
 
 void SceneItemRenderHelperCtrl::SetState(Data::State state) {
     _currentState = state;
-    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) pixel->SetState(state);
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get())
+        pixel->SetState(state);
+    else if (SceneItemSpriteCtrl* sprite = spriteInstance.get())
+        sprite->SetState(state);
 }
 
 void SceneItemRenderHelperCtrl::WearMask(bool isTrue) {
-    // Pixel sheets carry no mask; the other renderers show theirs once they are drawn.
-    (void)isTrue;
+    // Pixel sheets carry no mask; the armature renderer shows its own once it is drawn.
+    if (SceneItemSpriteCtrl* sprite = spriteInstance.get()) sprite->WearMask(isTrue);
 }
 
 void SceneItemRenderHelperCtrl::FadeOut(float time) {
@@ -127,16 +134,24 @@ void SceneItemRenderHelperCtrl::FadeOut(float time) {
 
 engine::Routine SceneItemRenderHelperCtrl::_FadeOut(float time) {
     co_await engine::WaitForSeconds(8.0f);
-    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) pixel->FadeOut(time);
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get())
+        pixel->FadeOut(time);
+    else if (SceneItemSpriteCtrl* sprite = spriteInstance.get())
+        sprite->FadeOut(time);
 }
 
 void SceneItemRenderHelperCtrl::Blink() {
-    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) pixel->StartBlink();
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get())
+        pixel->StartBlink();
+    else if (SceneItemSpriteCtrl* sprite = spriteInstance.get())
+        sprite->StartBlink();
 }
 
 engine::Vector3 SceneItemRenderHelperCtrl::GetGunPointPosition() const {
     if (const SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get(); pixel && pixel->GunPoint)
         return pixel->GunPoint->transform().position();
+    if (const SceneItemSpriteCtrl* sprite = spriteInstance.get(); sprite && sprite->GunPoint)
+        return sprite->GunPoint->transform().position();
     if (const SceneItemBaseCtrl* parent = _parent.get()) return parent->transform().position();
     return transform().position();
 }
@@ -151,8 +166,10 @@ void SceneItemRenderHelperCtrl::Unload() {
         pixel->Unload();
         if (scene) scene->ReturnSceneItemPixelSprite(pixel);
     }
-    if (SceneItemSpriteCtrl* sprite = spriteInstance.get(); sprite && scene)
-        scene->ReturnSceneItemSprite(sprite);
+    if (SceneItemSpriteCtrl* sprite = spriteInstance.get()) {
+        sprite->Unload();
+        if (scene) scene->ReturnSceneItemSprite(sprite);
+    }
     if (SceneItemPrefabCtrl* prefab = prefabInstance.get(); prefab && scene)
         scene->ReturnSceneItemPrefab(prefab);
     StopCoroutine(_fadeOutCoroutine);

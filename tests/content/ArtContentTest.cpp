@@ -559,6 +559,10 @@ std::vector<std::string> CheckFolder(const std::string& root) {
 void CopyArt(const fs::path& to) {
     for (const char* folder : {"sprites", "backdrops", "armatures"})
         fs::copy(fs::path(LANEWAR_SOURCE_ASSETS) / folder, to / folder, fs::copy_options::recursive);
+    // The sprite groups, each in a folder of its own name.
+    for (const auto& entry : fs::directory_iterator(LANEWAR_SOURCE_ASSETS))
+        if (entry.is_directory() && entry.path().filename().string().rfind("Sprites_", 0) == 0)
+            fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::recursive);
 }
 
 bool Mentions(const std::vector<std::string>& problems, const std::string& part) {

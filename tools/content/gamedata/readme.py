@@ -123,7 +123,7 @@ of an item's assets) or by a lower-case snake name. Templates and effects are lo
 |---|---|---|
 | armature renderer template of a battlefield item (`R.apn`) | `Armature_<Key>` | `Armature_GasCloud` |
 | pixel sprite-sheet renderer template (`R.ppsn`) | `Pixel_<Key>` | `Pixel_Rifleman` |
-| sprite-group renderer template (`R.psn`, none used yet) | `Sprites_<Key>` | `Sprites_Rifleman` |
+| sprite-group renderer template (`R.psn`) | `Sprites_<Key>` | `Sprites_Rifleman` |
 | list thumbnail (`R.th`) | `thumb_<key_snake>` | `thumb_machine_gunner` |
 | profile avatar picture (`R.avtr`) | `avatar_<key_snake>` | `avatar_sniper` |
 | boss thumbnail and avatar | `thumb_boss_<name_snake>`, `avatar_boss_<name_snake>` | `thumb_boss_iron_colossus` |
@@ -138,7 +138,9 @@ of an item's assets) or by a lower-case snake name. Templates and effects are lo
 | shop tile template (`SHOP` `pn`) | `ShopItem` (default), `ShopItemDeal`, `ShopItemCrate`, `ShopItemWide` | |
 | cross-promotion pictures (`OTHER_GAMES` `th`) | `promo_<game_snake>_<n>` | `promo_sky_aces_1` |
 
-The common units draw from pixel sheets, the large and special pieces from armatures. A unit's pixel
+The common units draw from pixel sheets, the large and special pieces from armatures, and the mortar
+team (a player-only unit) from a sprite group, `Sprites_MortarTeam/` (`Texture.png` and
+`TextureData.json`, made by `tools/spritegroup/make_unit_group.py` from its pixel sheet's frames). A unit's pixel
 sheet serves both sides: one description, a picture for the player and one in the enemy's uniform
 (`enemyImage`). An armature's sprite changers show entry 0 for the player and entry 1 (enemy uniform,
 grey paint) for the enemy. The gas cloud (`Armature_GasCloud`) is a gas renderer with

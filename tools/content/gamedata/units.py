@@ -215,7 +215,7 @@ PLAYER_UNITS = [
               health=(60, 140), damage=(45, 105), reach=(6.5, 7.5), splash=1.3, speed=0.6, guard=3.0,
               trench_only=1, hit_speed=4.0, projectile=ids.PROJ_MORTAR, attack_sound="shot_mortar",
               fx=["SmokePuffFX"], npc_rank=99, analytics="unit_mortar_team",
-              render=render("MortarTeam", kind="pixel")),
+              render=render("MortarTeam", kind="sprites")),
     _infantry(id=ids.PARATROOPER, item_name="PARATROOPER", key="Paratrooper", role="air-dropped",
               side="both", name="Paratrooper",
               desc="Drops anywhere on the field and fights where he lands.", unlock=11,
