@@ -44,6 +44,10 @@ void SceneItemSpriteCtrl::_CreateRenderPlane() {
 
 void SceneItemSpriteCtrl::SetData(const SpriteGroupTextureData& data) {
     itemName = data.name;
+    // Nothing of the old group stays in play.
+    _currentSpriteSet = nullptr;
+    _currentAnimation.clear();
+    _currentFrame = -1;
     spriteGroup = std::make_shared<SpriteGroup>(data.spriteGroup);
     animations.clear();
     for (const SpriteSet& set : spriteGroup->spriteSets)
