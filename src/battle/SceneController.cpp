@@ -34,8 +34,8 @@
 #include "units/ParticleItemCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemPixelSpriteCtrl.hpp"
-#include "units/SceneItemUICtrl.hpp"
 #include "units/SceneItemSpriteCtrl.hpp"
+#include "units/SceneItemUICtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 
