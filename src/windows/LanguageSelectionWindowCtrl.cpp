@@ -52,7 +52,7 @@ void LanguageSelectionWindowCtrl::RegisterTemplate() {
     engine::Templates::Register(UIController::LanguageSelectionWindow, [](engine::GameObject& root) {
         engine::Theme::Init();
         engine::RectTransform::Ensure(root).StretchToParent();
-        engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "LANGUAGE", {700, 720});
+        engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "LANGUAGE", {700, 640});
         engine::GameObject& list = SettingsGroupUi::Column(frame.content->gameObject(), "DataListComponent",
                                                            {0.5f, 1}, {0, -260}, {560, 500}, 16);
         auto& languages = list.AddComponent<DataListComponentCtrl>();

@@ -156,17 +156,17 @@ void OtherGamesWindowItemCtrl::RegisterTemplate() {
         engine::RectTransform::Ensure(root).StretchToParent();
         // The picture on the left, the text and the button on the right.
         engine::GameObject& frame = engine::CreateUIObject("PictureFrame", &root);
-        UI::Place(frame, {0, 0.5f}, {300, 20}, {560, 560});
+        UI::Place(frame, {0, 0.5f}, {320, 20}, {600, 380});
         auto& face = frame.AddComponent<engine::UIImage>();
         face.SetSprite(engine::Theme::panelSprite());
         face.SetType(engine::UIImage::Type::Sliced);
         face.SetColor(c.header);
         engine::GameObject& thumbObject = engine::CreateUIObject("Thumb", &frame, false);
-        UI::Place(thumbObject, {0.5f, 0.5f}, {0, 0}, {512, 512});
+        UI::Place(thumbObject, {0.5f, 0.5f}, {0, 0}, {568, 348});
         auto& thumb = thumbObject.AddComponent<engine::UIImage>();
         thumb.SetPreserveAspect(true);
         engine::GameObject& rawObject = engine::CreateUIObject("RawThumb", &frame, false);
-        UI::Place(rawObject, {0.5f, 0.5f}, {0, 0}, {512, 512});
+        UI::Place(rawObject, {0.5f, 0.5f}, {0, 0}, {568, 348});
         auto& raw = rawObject.AddComponent<engine::RawImage>();
 
         engine::Text& description =

@@ -176,11 +176,11 @@ void RateAppWindowCtrl::RegisterTemplate() {
         engine::GameObject* content = nullptr;
         RateAppWindowCtrl& window = BuildRateWindow(root, false, frame, content);
         engine::ButtonParts low = UI::Button(*content, "LowRateButton", "\u2605\u2605\u2605\u2605", {0.5f, 0},
-                                             {-330, 60}, {280, 96}, engine::ButtonStyle::Secondary);
-        engine::ButtonParts rate = UI::Button(*content, "RateButton", "RATE", {0.5f, 0}, {0, 60}, {280, 96},
+                                             {-300, 60}, {260, 96}, engine::ButtonStyle::Secondary);
+        engine::ButtonParts rate = UI::Button(*content, "RateButton", "RATE", {0.5f, 0}, {0, 60}, {260, 96},
                                               engine::ButtonStyle::Success);
         engine::ButtonParts high = UI::Button(*content, "HighRateButton", "\u2605\u2605\u2605\u2605\u2605",
-                                              {0.5f, 0}, {330, 60}, {280, 96}, engine::ButtonStyle::Primary);
+                                              {0.5f, 0}, {300, 60}, {260, 96}, engine::ButtonStyle::Primary);
         UI::OnTap(low, UI::Call(window, &RateAppWindowCtrl::OnClickLowRateButton));
         UI::OnTap(rate, UI::Call(window, &RateAppWindowCtrl::OnClickRateButton));
         UI::OnTap(high, UI::Call(window, &RateAppWindowCtrl::OnClickHighRateButton));

@@ -221,7 +221,7 @@ void SettingsWindowCtrl::RegisterTemplate() {
         const engine::ThemeColors& c = engine::Theme::colors();
         const float body = engine::Theme::fontSizes().body;
         engine::RectTransform::Ensure(root).StretchToParent();
-        engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "SETTINGS", {1000, 820});
+        engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "SETTINGS", {1000, 760});
         engine::GameObject& content = frame.content->gameObject();
 
         // The main page: three switches, the language, then the links.

@@ -27,9 +27,6 @@ class ShareAppWindowCtrl : public ClosableWindowCtrl {
 public:
     static engine::Ref<ShareAppWindowCtrl> instance;
 
-    static constexpr const char* kShareSubject = "Best Military strategy game!";
-    static constexpr const char* kChooserTitle = "Share your high score";
-
     engine::Ref<engine::Text> RewardCountText;
     int _rewardCount = 0;
     // The application has focus (the platform's focus callback); false on a new window.

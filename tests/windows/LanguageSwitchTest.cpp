@@ -33,6 +33,10 @@ protected:
         std::vector<engine::Text*> labels;
         for (engine::Text* label : root.GetComponentsInChildren<engine::Text>(false)) {
             const LocalizationLabel* localization = label->gameObject().GetComponent<LocalizationLabel>();
+            // A word shown without a localization companion would stay in English.
+            if (localization == nullptr && HasLetters(label->text()))
+                ADD_FAILURE() << label->gameObject().name() << " \"" << label->text()
+                              << "\" does not follow the language";
             if (localization != nullptr && !localization->isDeactivated && !localization->text().empty())
                 labels.push_back(label);
         }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "SettingsGroupTestSupport.hpp"
+#include "engine/platform/Image.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
 #include "engine/storage/SqlitePreferenceStore.hpp"
+#include "engine/ui/core/RectTransformUtility.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "support/TempFolder.hpp"
@@ -203,6 +205,56 @@ TEST_F(SettingsWindowTest, ThePrivacyLinkOpensInTheBrowserAndSupportClosesTheWin
     ASSERT_EQ(Log().urls.size(), 2u);
     EXPECT_EQ(Log().urls[1], UtilsUi::MailLink("Customer Support - Lanewar"));
     EXPECT_EQ(Log().urls[1].rfind("mailto:", 0), 0u);
+}
+
+}  // namespace
+}  // namespace settings_test
+
+namespace settings_test {
+namespace {
+
+// The screen point a tenth of the way into a scene object's rectangle from its left edge, half way up
+// (clear of a centred label).
+engine::Vector2 LeftOf(engine::GameObject& object) {
+    engine::Vector3 corners[4];
+    engine::RectTransform::Ensure(object).GetWorldCorners(corners);
+    const engine::Vector3 point{corners[0].x + (corners[2].x - corners[0].x) * 0.1f,
+                                (corners[0].y + corners[2].y) / 2, 0};
+    return engine::RectTransformUtility::WorldToScreenPoint(nullptr, point);
+}
+
+// Drawn headless at both window sizes, in German, after a tap on each switch and then on the language
+// page: the switches' backgrounds are red on the screen. The pictures go to the build folder's
+// "screenshots" (settings-off-<size>.png, settings-languages-<size>.png).
+TEST_F(SettingsWindowTest, OnScreenTheSwitchedOffButtonsAreRedInTheChosenLanguage) {
+    const std::string folder = std::string(LANEWAR_SETTINGS_SCREENSHOTS);
+    std::filesystem::create_directories(folder);
+    localization->ChangeLanguage(1);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        host.EnableHeadlessRendering(width, height);
+        SoundController::instance->SoundEffectsOn(true);
+        SoundController::instance->MusicOn(true);
+        SettingsWindowCtrl& window = Open();
+        Press(window.gameObject(), "SoundEffectsButton");
+        Press(window.gameObject(), "MusicButton");
+        host.RunFor(0.5f);
+        const engine::Image shot = host.CaptureFrame();
+        EXPECT_TRUE(host.SaveScreenshot(folder + "/settings-off-" + size + ".png"));
+        for (const char* name : {"SoundEffectsButton", "MusicButton"}) {
+            const engine::Color c =
+                shot.GetPixelAtScreenPoint(LeftOf(*window.gameObject().FindDeepChild(name)));
+            EXPECT_GT(c.r, 0.8f) << name;
+            EXPECT_LT(c.g, 0.2f) << name;
+        }
+        EXPECT_EQ(window.SoundEffectsButtonLabel->text(), "Aus");
+        Press(window.gameObject(), "LanguageButton");
+        host.RunFor(0.2f);
+        EXPECT_TRUE(host.SaveScreenshot(folder + "/settings-languages-" + size + ".png"));
+        window.Close();
+        host.RunFor(1);
+    }
 }
 
 }  // namespace
