@@ -24,6 +24,7 @@
 #include "ui/widgets/StateChangerCtrl.hpp"
 #include "ui/widgets/TabComponentCtrl.hpp"
 #include "ui/widgets/ToolTipComponentCtrl.hpp"
+#include "ui/widgets/TutorialArrowCtrl.hpp"
 
 namespace {
 
@@ -38,6 +39,16 @@ public:
     void SetData(const std::shared_ptr<UIBehaviourOptions>& data) override {
         const auto row = std::dynamic_pointer_cast<RowOptions>(data);
         if (engine::Text* text = Label.get(); text != nullptr && row) text->SetText(row->label);
+    }
+};
+
+// A popup list row: a resource tile for the record's id.
+class GalleryTileRow : public UIBehaviour {
+public:
+    engine::Ref<ResourceItemCtrl> Tile;
+    void SetData(const std::shared_ptr<UIBehaviourOptions>& data) override {
+        if (ResourceItemCtrl* tile = Tile.get(); tile != nullptr && data)
+            tile->SetData({data->id, 10, true, false});
     }
 };
 
@@ -96,6 +107,29 @@ void BuildTiles(engine::GameObject& content) {
     if (auto* tooltip = tip ? tip->GetComponent<ToolTipComponentCtrl>() : nullptr) {
         engine::RectTransform::Ensure(*tip).SetAnchors({0.5f, 1}, {0.5f, 1});
         tooltip->SetData("Tap here^to upgrade your troops", ToolTipComponentCtrl::Direction::BOTTOM);
+    }
+}
+
+// A popup bubble listing three resource tiles, and the tutorial arrow pointing at a button.
+void BuildPointers(engine::GameObject& content, WidgetGalleryWindowCtrl& window) {
+    Caption(content, "Popup", {40, -500});
+    engine::RectTransform& popupCell = Cell(content, "Popup", {40, -540}, {520, 260});
+    engine::GameObject* bubble =
+        engine::Instantiate(PopupComponentCtrl::kTemplate, &popupCell.gameObject(), true);
+    if (bubble != nullptr) {
+        engine::RectTransform& rect = engine::RectTransform::Ensure(*bubble);
+        rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect.SetSizeDelta({520, 260});  // the column's width
+        window.popup = bubble->GetComponent<PopupComponentCtrl>();
+    }
+
+    Caption(content, "Tutorial arrow", {700, -620});
+    engine::ButtonParts target = engine::UIBuilders::MakeButton(content, "Upgrade", {240, 88});
+    engine::RectTransform::Ensure(*target.root).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {1000, -730}, {240, 88});
+    engine::GameObject* arrow = engine::Instantiate(TutorialArrowCtrl::kTemplate, &content, true);
+    if (auto* ctrl = arrow ? arrow->GetComponent<TutorialArrowCtrl>() : nullptr) {
+        ctrl->SetTarget(target.root);
+        ctrl->SetAngle(90);
     }
 }
 
@@ -209,6 +243,7 @@ void Build(engine::GameObject& root) {
     window.notifyButton = &notify;
 
     BuildTiles(content);
+    BuildPointers(content, window);
 }
 
 }  // namespace
@@ -216,9 +251,37 @@ void Build(engine::GameObject& root) {
 void WidgetGalleryWindowCtrl::Start() {
     // After the badge's own creation, which hides it.
     if (NotifyButtonCtrl* notify = notifyButton.get()) notify->ShowNotificationComponent(true, "3");
+    // Once the window stands where it is shown: the bubble hangs from the top of its cell.
+    if (PopupComponentCtrl* bubble = popup.get()) {
+        auto options = std::make_shared<PopupComponentOptions>();
+        options->title = "Skin colours";
+        options->direction = BubbleDirection::BOTTOM;
+        options->position = bubble->gameObject().parent()->transform().position();
+        if (const auto* cell = engine::RectTransform::Of(*bubble->gameObject().parent())) {
+            engine::Vector3 corners[4];
+            cell->GetWorldCorners(corners);
+            options->position = (corners[1] + corners[2]) * 0.5f;  // the middle of its top edge
+        }
+        options->listOptions = std::make_shared<DataListComponentOptions>();
+        options->listOptions->prefab = kTileRowTemplate;
+        for (const int id : {148, 272, 257}) {
+            auto row = std::make_shared<UIBehaviourOptions>();
+            row->id = id;
+            options->listOptions->list.push_back(row);
+        }
+        bubble->SetData(options);
+        // The gallery's bubble is not the game's popup.
+        if (PopupComponentCtrl::instance.get() == bubble) PopupComponentCtrl::instance.reset();
+    }
 }
 
 void WidgetGalleryWindowCtrl::RegisterTemplate() {
+    engine::Templates::Register(kTileRowTemplate, [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root).SetSizeDelta({120, 150});
+        auto& row = root.AddComponent<GalleryTileRow>();
+        if (engine::GameObject* tile = engine::Instantiate(ResourceItemCtrl::kTemplate, &root, true))
+            row.Tile = tile->GetComponent<ResourceItemCtrl>();
+    });
     engine::Templates::Register("WidgetGalleryRow", [](engine::GameObject& root) {
         engine::RectTransform::Ensure(root).SetSizeDelta({520, 72});
         engine::ListRowParts row = engine::UIBuilders::ListRow(root, "");
