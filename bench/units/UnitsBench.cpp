@@ -4,8 +4,12 @@
 //   WalkingUnitsHeadlessTriangles
 //                          the same with every quad drawn as two triangles (no rectangle copies)
 //   WalkingUnitsNull       the same frame on the null back end: the game's own cost
-//   BareSdlSprites         SDL's software renderer alone drawing the same 300 sprites (the same frame
-//                          size on screen, half of them mirrored) from the same sheet
+//   WalkingUnitsNullNoTargetSearch
+//                          the same without the units' search for targets (each walking rifleman
+//                          looks over the whole opposite pool every frame): what that search costs
+//   BareSdlSprites         SDL's software renderer alone drawing the same quads the battle shows (the
+//                          same sheets, sizes, places and mirroring)
+// No unit takes another for a target, so all keep walking (and searching) while measured.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -75,6 +79,8 @@ struct Battle {
     std::unique_ptr<LocalStore> store;
     SceneController* scene = nullptr;
 
+    bool searchTargets = true;
+
     bool Start(engine::TestHost& host) {
         Config::ResetToDefaults();
         engine::Files::SetStreamingAssetsPath(LANEWAR_SOURCE_ASSETS);
@@ -101,6 +107,10 @@ struct Battle {
         Data::SceneItemData& rifleman = *items->GetSceneItemById(kRifleman);
         rifleman.avoidTrench = true;
         rifleman.crossBorder = false;
+        // Walking, not fighting: no unit takes another for a target.
+        rifleman.isAttackableByUnits = false;
+        // A trigger item's attack helper does nothing: no search.
+        if (!searchTargets) rifleman.isTriggerItem = true;
         // Both sides across the camera's view, walking: each side starts far enough from the edge it
         // walks towards that no unit leaves the view while measured (a rifleman walks about 1.5
         // world units a second; kWalk covers the first second and the measured frames).
@@ -179,7 +189,7 @@ std::vector<SpriteDraw> UnitSprites() {
 // as the bare loop does.
 constexpr int kFrames = 60;
 
-void RunUnits(benchmark::State& state, bool headless, bool copies = true) {
+void RunUnits(benchmark::State& state, bool headless, bool copies = true, bool searchTargets = true) {
     engine::Debug::SetConsoleEnabled(false);
     engine::Graphics::SetRectangleCopies(copies);
     {
@@ -190,6 +200,7 @@ void RunUnits(benchmark::State& state, bool headless, bool copies = true) {
             host.EnableNullRendering(kWidth, kHeight);
         }
         Battle battle;
+        battle.searchTargets = searchTargets;
         if (!battle.Start(host)) {
             state.SkipWithError("the battle did not start");
             battle.Stop();
@@ -216,6 +227,9 @@ void BM_WalkingUnitsHeadlessTriangles(benchmark::State& state) {
 }
 void BM_WalkingUnitsNull(benchmark::State& state) {
     RunUnits(state, false);
+}
+void BM_WalkingUnitsNullNoTargetSearch(benchmark::State& state) {
+    RunUnits(state, false, true, false);
 }
 
 // The same sprites straight through SDL: the unit quads of the battle above as its camera shows
@@ -283,5 +297,6 @@ void BM_BareSdlSprites(benchmark::State& state) {
 BENCHMARK(BM_WalkingUnitsHeadless)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_WalkingUnitsHeadlessTriangles)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_WalkingUnitsNull)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_WalkingUnitsNullNoTargetSearch)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_BareSdlSprites)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK_MAIN();

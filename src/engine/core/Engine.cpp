@@ -255,6 +255,10 @@ void Engine::TreeChanged() {
     ++E().treeVersion;
 }
 
+std::uint64_t Engine::treeVersion() {
+    return E().treeVersion;
+}
+
 void Engine::CallHook(Component& c, const char* hookName, void (Component::*hook)()) {
     Guarded(c, hookName, [&] { (c.*hook)(); });
 }

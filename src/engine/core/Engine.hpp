@@ -68,8 +68,10 @@ public:
     static void FreeNow(GameObject& o);
     static void FreeNow(Component& c);
     // Called on every change to what the update passes visit: the tree's shape or order, an
-    // object's activity, a component started or removed.
+    // object's activity, a component added, started or removed.
     static void TreeChanged();
+    // Changes with every TreeChanged: what was found by walking the tree holds while it is the same.
+    static std::uint64_t treeVersion();
     // Calls one hook of `c` (Awake, OnEnable, ...) guarded as the frame's own calls are.
     static void CallHook(Component& c, const char* hookName, void (Component::*hook)());
     static void OnDeactivated(Component& c);  // stops owned routines and named timers

@@ -77,6 +77,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.gameObject_ = this;
     components_.push_back(std::move(c));
+    Engine::TreeChanged();
     if (activeInHierarchy_) {
         ref.awoken_ = true;
         Engine::CallHook(ref, "Awake", &Component::Awake);

@@ -61,8 +61,11 @@ Affine Affine::Inverse() const {
 
 Affine Affine::TRS(Vector3 t, Vector3 euler, Vector3 s) {
     const float x = euler.x * Mathf::Deg2Rad, y = euler.y * Mathf::Deg2Rad, z = euler.z * Mathf::Deg2Rad;
-    const float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y);
-    const float cz = std::cos(z), sz = std::sin(z);
+    // Most objects are not turned: cos 0 and sin 0 are exact, so the sines are skipped for them.
+    const bool turnedX = x != 0, turnedY = y != 0, turnedZ = z != 0;
+    const float cx = turnedX ? std::cos(x) : 1.0f, sx = turnedX ? std::sin(x) : 0.0f;
+    const float cy = turnedY ? std::cos(y) : 1.0f, sy = turnedY ? std::sin(y) : 0.0f;
+    const float cz = turnedZ ? std::cos(z) : 1.0f, sz = turnedZ ? std::sin(z) : 0.0f;
     // R = Ry * Rx * Rz
     const float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;

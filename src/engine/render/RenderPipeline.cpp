@@ -36,6 +36,15 @@ struct PipelineState {
         DrawKey key;
     };
     std::vector<Item> items;  // reused between cameras
+    // Every renderer in the scenes, active or not, in hierarchy order: the tree walk is redone only
+    // when the tree has changed since (Engine::treeVersion), not for every camera every frame.
+    struct Candidate {
+        Ref<Renderer> ref;
+        Renderer* renderer;
+    };
+    std::vector<Candidate> candidates;
+    std::uint64_t candidatesVersion = 0;
+    const Scene* candidatesScene = nullptr;
 };
 
 PipelineState& P() {
@@ -66,32 +75,42 @@ Renderer* AsRenderer(Component* c) {
     return dynamic_cast<Renderer*>(c);  // the table is full: more types than it holds
 }
 
-void CollectFrom(GameObject& o, const Camera& cam, const CameraView& view, std::uint32_t& seq,
-                 std::vector<PipelineState::Item>& out) {
-    if (!o.activeInHierarchy()) return;
-    const int layer = o.layer;
-    const bool inMask =
-        layer >= 0 && layer < 32 && (static_cast<unsigned>(cam.cullingMask) & (1u << layer)) != 0;
-    if (inMask) {
-        for (Component* c : o.components()) {
-            Renderer* r = AsRenderer(c);
-            if (!r || !r->enabled() || r->isPendingDestroy()) continue;
-            const float z = o.transform().position().z;
-            if (z < view.nearZ || z > view.farZ) continue;
-            out.push_back({r, DrawKey{SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder,
-                                      z, seq++}});
-        }
-    }
+void GatherRenderers(GameObject& o, std::vector<PipelineState::Candidate>& out) {
+    for (Component* c : o.components())
+        if (Renderer* r = AsRenderer(c)) out.push_back({Ref<Renderer>(r), r});
     for (GameObject* child : o.children())
-        CollectFrom(*child, cam, view, seq, out);
+        GatherRenderers(*child, out);
+}
+
+const std::vector<PipelineState::Candidate>& Candidates() {
+    auto& p = P();
+    const Scene* active = &SceneManager::GetActiveScene();
+    if (p.candidatesVersion == Engine::treeVersion() && p.candidatesScene == active) return p.candidates;
+    p.candidates.clear();
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+        for (GameObject* root : scene->rootObjects())
+            GatherRenderers(*root, p.candidates);
+    p.candidatesVersion = Engine::treeVersion();
+    p.candidatesScene = active;
+    return p.candidates;
 }
 
 void Collect(const Camera& cam, const CameraView& view, std::vector<PipelineState::Item>& out) {
     out.clear();
     std::uint32_t seq = 0;
-    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
-        for (GameObject* root : scene->rootObjects())
-            CollectFrom(*root, cam, view, seq, out);
+    const unsigned mask = static_cast<unsigned>(cam.cullingMask);
+    for (const PipelineState::Candidate& candidate : Candidates()) {
+        Renderer* r = candidate.renderer;
+        if (candidate.ref.get() == nullptr || !r->enabled() || r->isPendingDestroy()) continue;
+        GameObject& o = r->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        const int layer = o.layer;
+        if (layer < 0 || layer >= 32 || (mask & (1u << layer)) == 0) continue;
+        const float z = o.transform().position().z;
+        if (z < view.nearZ || z > view.farZ) continue;
+        out.push_back(
+            {r, DrawKey{SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder, z, seq++}});
+    }
     std::sort(out.begin(), out.end(), [](const PipelineState::Item& a, const PipelineState::Item& b) {
         return DrawsBefore(a.key, b.key);
     });
