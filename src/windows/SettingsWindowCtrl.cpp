@@ -221,7 +221,7 @@ void SettingsWindowCtrl::RegisterTemplate() {
         const engine::ThemeColors& c = engine::Theme::colors();
         const float body = engine::Theme::fontSizes().body;
         engine::RectTransform::Ensure(root).StretchToParent();
-        engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "SETTINGS", {1000, 760});
+        engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "SETTINGS", {1100, 760});
         engine::GameObject& content = frame.content->gameObject();
 
         // The main page: three switches, the language, then the links.
@@ -240,11 +240,11 @@ void SettingsWindowCtrl::RegisterTemplate() {
         // The current language's own name: "ENGLISH", translated like every label.
         language.label->SetText("ENGLISH");
         engine::ButtonParts privacy = UI::Button(main, "PrivacyPolicyButton", "PRIVACY POLICY", {0.5f, 0},
-                                                 {-300, 80}, {290, 90}, engine::ButtonStyle::Secondary);
-        engine::ButtonParts support = UI::Button(main, "FeedbackButton", "SUPPORT", {0.5f, 0}, {0, 80},
-                                                 {290, 90}, engine::ButtonStyle::Secondary);
+                                                 {-280, 80}, {400, 96}, engine::ButtonStyle::Secondary);
+        engine::ButtonParts support = UI::Button(main, "FeedbackButton", "SUPPORT", {0.5f, 0}, {70, 80},
+                                                 {260, 96}, engine::ButtonStyle::Secondary);
         engine::ButtonParts feedback = UI::Button(main, "FeedbackWindowButton", "FEEDBACK", {0.5f, 0},
-                                                  {300, 80}, {290, 90}, engine::ButtonStyle::Secondary);
+                                                  {350, 80}, {260, 96}, engine::ButtonStyle::Secondary);
         for (engine::ButtonParts* parts : {&privacy, &support, &feedback})
             parts->label->SetFontSize(engine::Theme::fontSizes().small);
         engine::GameObject& loginOptions = engine::CreateUIObject("LoginOptions", &main, false);
