@@ -190,7 +190,8 @@ void SceneItemSpriteCtrl::_PlacePoints(int frame) {
         return static_cast<std::size_t>(frame) < list.size() ? list[static_cast<std::size_t>(frame)]
                                                              : engine::Vector3{};
     };
-    if (Mask) {
+    // A hidden mask is placed when it is put on (WearMask), not every frame.
+    if (Mask && Mask->activeSelf()) {
         engine::Vector3 position = at(set.maskPositions);
         position.z = -0.1f;
         Mask->transform().SetLocalPosition(position);
@@ -214,7 +215,9 @@ void SceneItemSpriteCtrl::SetSortingOrder(int sortingOrder) {
 }
 
 void SceneItemSpriteCtrl::WearMask(bool isTrue) {
-    if (Mask) Mask->SetActive(isTrue);
+    if (!Mask) return;
+    Mask->SetActive(isTrue);
+    if (isTrue && _currentSpriteSet) _PlacePoints(std::max(0, _currentFrame));
 }
 
 engine::Component* SceneItemSpriteCtrl::RoutineOwner() {
@@ -355,8 +358,7 @@ void SceneItemSpriteCtrl::BuildTemplate(GameObject& root, std::shared_ptr<const 
     auto& sprite = root.AddComponent<SceneItemSpriteCtrl>();
     sprite.material = std::move(atlas);
     sprite._CreateRenderPlane();
-    sprite.Mask = &GameObject::Create("Mask", &root);
-    sprite.Mask->SetActive(false);
+    // No gas-mask picture is drawn for the shipped groups, so their templates carry no Mask.
     sprite.GunPoint = &GameObject::Create("GunPoint", &root);
     sprite.HeadPoint = &GameObject::Create("HeadPoint", &root);
     sprite.itemName = std::move(name);

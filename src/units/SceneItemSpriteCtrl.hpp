@@ -8,8 +8,9 @@
 // render helper between the item's set-up and its unload.
 //
 // Object make-up: the renderer's object > "Container" > "RenderPlane" (the quad), and beside the
-// container "Mask", "GunPoint" and "HeadPoint" (world scale: 100 pixels a unit, measured from the
-// captured frame's centre, which stands on the renderer's origin).
+// container "GunPoint" and "HeadPoint", and "Mask" when the template has a gas-mask picture (world
+// scale: 100 pixels a unit, measured from the captured frame's centre, which stands on the renderer's
+// origin).
 //
 // Rules:
 // 1. States: ENTRY "Entry", IDLE "Idle", WALK "Run" (all looping), ATTACK "Attack" once, DESTROYED

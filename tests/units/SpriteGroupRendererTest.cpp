@@ -14,6 +14,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/render/QuadRenderer.hpp"
 #include "engine/time/Time.hpp"
+#include "engine/ui/animation/Animator.hpp"
 #include "units/SceneItemSpriteCtrl.hpp"
 #include "units/UnitHarness.hpp"
 
@@ -68,6 +69,8 @@ protected:
         Sprite::BuildTemplate(object, MakeGroup(sets), "Sprites_Test", nullptr);
         Sprite& sprite = *object.GetComponent<Sprite>();
         sprite.Gun = &GameObject::Create("Gun", &object);
+        sprite.Mask = &GameObject::Create("Mask", &object);
+        sprite.Mask->SetActive(false);
         return sprite;
     }
 };
@@ -87,13 +90,21 @@ TEST_F(SpriteGroupRendererTest, StatesPlayTheirSetsAndOthersLeaveTheSetRunning) 
         {Data::State::HIT, "Run", 0, true},
     };
     Sprite& sprite = Make(kAllSets);
+    engine::Animator& animator = sprite.gameObject().AddComponent<engine::Animator>();
+    sprite.Animator = &animator;
     sprite.Init();
     for (const Case& c : cases) {
+        for (const std::string& name : kAllSets)
+            animator.ResetTrigger(name);
         sprite.SetState(c.state);
         SCOPED_TRACE(static_cast<int>(c.state));
         EXPECT_EQ(sprite._currentAnimation, c.set);
         EXPECT_EQ(sprite._playTimes, c.playTimes);
         EXPECT_EQ(sprite.Gun->activeSelf(), c.gunShown);
+        // The trigger names the set chosen; a state that chooses none sends no named trigger.
+        const bool chooses = c.state != Data::State::SHAKE && c.state != Data::State::HIT;
+        for (const std::string& name : kAllSets)
+            EXPECT_EQ(animator.IsTriggerSet(name), chooses && name == c.set) << name;
     }
     sprite.SetState(Data::State::DESTROYED);
     EXPECT_FALSE(sprite.Gun->activeSelf());
@@ -240,6 +251,7 @@ TEST_F(SpriteGroupRendererTest, AnItemWhoseRecordNamesAGroupIsDrawnByIt) {
     auto group = MakeGroup(kAllSets);
     engine::Templates::Register("Sprites_Test", [group](GameObject& root) {
         Sprite::BuildTemplate(root, group, "Sprites_Test", nullptr);
+        root.GetComponent<Sprite>()->Mask = &GameObject::Create("Mask", &root);
     });
     scene->sceneItemSpritesPoolers.emplace_back("Sprites_Test", 2);
     Data::SceneItemData& record = Record(kRifleman);
