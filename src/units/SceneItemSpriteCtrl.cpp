@@ -304,51 +304,74 @@ void SceneItemSpriteCtrl::_ResetAnimation() {
 
 // ---- Templates --------------------------------------------------------------------------------------------
 
+namespace {
+
+struct ShippedGroup {
+    std::string name;
+    std::string itemName;
+    std::shared_ptr<const SpriteGroup> group;
+    std::shared_ptr<engine::Texture> atlas;
+};
+
+// The group folders that read: a document of the right shape and a picture. Each that does not gives
+// one error line and no template. Read once, on the first call.
+const std::vector<ShippedGroup>& ShippedGroups() {
+    static const std::vector<ShippedGroup> groups = [] {
+        std::vector<std::string> names;
+        std::error_code error;
+        const std::string root = engine::Files::StreamingAssetsPath();
+        for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory(error) && name.rfind(kTemplatePrefix, 0) == 0) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        std::vector<ShippedGroup> out;
+        for (const std::string& name : names) {
+            const std::string folder = engine::Files::Combine(root, name);
+            const std::string path = engine::Files::Combine(folder, "TextureData.json");
+            std::string text;
+            if (!engine::Files::ReadAllText(path, text)) {
+                engine::Debug::LogError("Sprite group " + path + " cannot be read");
+                continue;
+            }
+            SpriteGroupTextureData data;
+            std::string problem;
+            if (!ReadTextureData(text, data, problem)) {
+                engine::Debug::LogError("Sprite group " + path + " does not read: " + problem);
+                continue;
+            }
+            const std::string picture = engine::Files::Combine(folder, "Texture.png");
+            std::shared_ptr<engine::Texture> atlas = engine::Texture::LoadFromFile(picture);
+            if (!atlas) {
+                engine::Debug::LogError("Sprite group picture " + picture + " cannot be read");
+                continue;
+            }
+            atlas->SetFilterMode(engine::FilterMode::Point);
+            out.push_back({name, data.name, std::make_shared<const SpriteGroup>(std::move(data.spriteGroup)),
+                           std::move(atlas)});
+        }
+        return out;
+    }();
+    return groups;
+}
+
+}  // namespace
+
 const std::vector<std::string>& SceneItemSpriteCtrl::TemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        std::error_code error;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(engine::Files::StreamingAssetsPath(), error)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_directory(error) && name.rfind(kTemplatePrefix, 0) == 0 &&
-                std::filesystem::exists(entry.path() / "TextureData.json", error))
-                out.push_back(name);
-        }
-        std::sort(out.begin(), out.end());
+        for (const ShippedGroup& group : ShippedGroups())
+            out.push_back(group.name);
         return out;
     }();
     return names;
 }
 
 void SceneItemSpriteCtrl::RegisterTemplates() {
-    for (const std::string& name : TemplateNames()) {
-        const std::string folder = engine::Files::Combine(engine::Files::StreamingAssetsPath(), name);
-        const std::string path = engine::Files::Combine(folder, "TextureData.json");
-        std::string text;
-        if (!engine::Files::ReadAllText(path, text)) {
-            engine::Debug::LogError("Sprite group " + path + " cannot be read");
-            continue;
-        }
-        auto data = std::make_shared<SpriteGroupTextureData>();
-        std::string error;
-        if (!ReadTextureData(text, *data, error)) {
-            engine::Debug::LogError("Sprite group " + path + " does not read: " + error);
-            continue;
-        }
-        // The atlas is loaded once, on the first build, and shared by every clone.
-        auto atlas = std::make_shared<std::shared_ptr<engine::Texture>>();
-        const std::string picture = engine::Files::Combine(folder, "Texture.png");
-        auto group = std::make_shared<const SpriteGroup>(std::move(data->spriteGroup));
-        engine::Templates::Register(name, [group, itemName = data->name, atlas, picture](GameObject& root) {
-            if (!*atlas) {
-                *atlas = engine::Texture::LoadFromFile(picture);
-                if (*atlas)
-                    (*atlas)->SetFilterMode(engine::FilterMode::Point);
-                else
-                    engine::Debug::LogError("Sprite group picture " + picture + " cannot be read");
-            }
-            BuildTemplate(root, group, itemName, *atlas);
+    for (const ShippedGroup& shipped : ShippedGroups()) {
+        // Every clone shares the group and its atlas picture.
+        engine::Templates::Register(shipped.name, [shipped](GameObject& root) {
+            BuildTemplate(root, shipped.group, shipped.itemName, shipped.atlas);
         });
     }
 }

@@ -125,10 +125,10 @@ public:
 
     // ---- Templates ----------------------------------------------------------------------------------------
 
-    // The group folders "Sprites_<Key>" under the streaming-assets folder, in name order.
+    // The group folders "Sprites_<Key>" under the streaming-assets folder whose document and picture
+    // read, in name order; each folder that does not read gives one error line and is left out.
     static const std::vector<std::string>& TemplateNames();
-    // Registers one template per readable group of TemplateNames; a group that does not read gives one
-    // error line and no template.
+    // Registers one template per group of TemplateNames.
     static void RegisterTemplates();
     // Builds a renderer over a group (its sets' rectangles assigned) and its atlas picture.
     static void BuildTemplate(engine::GameObject& root, std::shared_ptr<const SpriteGroup> group,
