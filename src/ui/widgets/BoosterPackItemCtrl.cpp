@@ -15,6 +15,7 @@
 #include "ui/UIController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/widgets/CountDownTimerCtrl.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 
 namespace {
 
@@ -147,6 +148,7 @@ void BoosterPackItemCtrl::RegisterTemplate() {
         count.rectTransform().StretchToParent();
         count.SetAlignment(engine::TextAnchor::MiddleCenter);
         count.SetFontStyle(engine::FontStyle::Bold);
+        WidgetTemplates::KeepUntranslated(count);
 
         engine::GameObject& timerObject = engine::CreateUIObject("Timer", &root);
         engine::RectTransform::Ensure(timerObject).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 40});
@@ -155,6 +157,7 @@ void BoosterPackItemCtrl::RegisterTemplate() {
         time.rectTransform().StretchToParent();
         time.SetAlignment(engine::TextAnchor::MiddleCenter);
         time.SetFontStyle(engine::FontStyle::Bold);
+        WidgetTemplates::KeepUntranslated(time);
         auto& timer = timerObject.AddComponent<CountDownTimerCtrl>();
         timer.TimerText = &time;
         timerObject.SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/theme/Theme.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "ui/UIController.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 
 namespace {
 
@@ -47,6 +48,7 @@ void BuildTile(engine::GameObject& root, engine::Vector2 size, engine::UIImage*&
     count->SetAlignment(engine::TextAnchor::MiddleCenter);
     count->SetFontStyle(engine::FontStyle::Bold);
     count->raycastTarget = false;
+    WidgetTemplates::KeepUntranslated(*count);
 }
 
 }  // namespace

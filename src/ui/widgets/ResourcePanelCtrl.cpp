@@ -13,6 +13,7 @@
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "ui/widgets/CountDownTimerCtrl.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 
 namespace {
 
@@ -52,6 +53,8 @@ engine::Event<>* ResourcePanelCtrl::ChangeEvent(LocalStore* store, SceneControll
 }
 
 void ResourcePanelCtrl::OnEnable() {
+    // The panel writes its count itself: a window's localization must not put back the template's text.
+    if (engine::Text* text = CountText.get()) WidgetTemplates::KeepUntranslated(*text);
     if (subscribed_) return;
     SceneController* scene = SceneController::Current();
     if (scene == nullptr || UIController::Current() == nullptr) return;

@@ -12,6 +12,8 @@
 // A count that rises sets the animator's trigger "fill", one that falls "spend"; the experience and
 // fuel labels are set directly, without triggers.
 //
+// The count label is never translated (a change of language leaves the number shown).
+//
 // The panel subscribes when it is enabled with both the orchestrator and the interface facade there
 // (and tries again at a later enable when they were not), and unsubscribes when destroyed.
 // `fuelResourceInstance` is the fuel panel that subscribed last, until a fuel panel is destroyed.

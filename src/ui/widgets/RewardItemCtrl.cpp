@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/UIController.hpp"
 #include "ui/widgets/BoosterPackItemCtrl.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 
 // ---- RewardItemCtrl ----
 
@@ -84,6 +85,8 @@ void RewardItemCtrl::RegisterTemplate() {
         multiplyer.rectTransform().StretchToParent();
         multiplyer.SetAlignment(engine::TextAnchor::MiddleCenter);
         multiplyer.SetFontStyle(engine::FontStyle::Bold);
+        WidgetTemplates::KeepUntranslated(count);
+        WidgetTemplates::KeepUntranslated(multiplyer);
 
         auto& item = root.AddComponent<RewardItemCtrl>();
         item.Image = &image;

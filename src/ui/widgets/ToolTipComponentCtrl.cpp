@@ -12,6 +12,7 @@
 #include "engine/ui/theme/Theme.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "ui/widgets/DataListComponentCtrl.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 
 namespace {
 
@@ -91,6 +92,7 @@ void ToolTipComponentCtrl::RegisterTemplate() {
         engine::Text& text =
             engine::UIBuilders::Label(root, "Text", "", engine::Theme::fontSizes().small, c.textOnDark);
         text.SetAlignment(engine::TextAnchor::MiddleCenter);
+        WidgetTemplates::KeepUntranslated(text);
         auto& tip = root.AddComponent<ToolTipComponentCtrl>();
         tip.BoxImage = &box;
         tip.Text = &text;
@@ -126,6 +128,7 @@ void PopupComponentCtrl::RegisterTemplate() {
         title.rectTransform().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {-32, 44});
         title.SetAlignment(engine::TextAnchor::MiddleCenter);
         title.SetFontStyle(engine::FontStyle::Bold);
+        WidgetTemplates::KeepUntranslated(title);
         engine::GameObject& listObject = engine::CreateUIObject("DataList", &root);
         engine::RectTransform::Ensure(listObject).StretchToParent({20, 16}, {20, 64});
         auto& row = listObject.AddComponent<engine::HorizontalLayoutGroup>();

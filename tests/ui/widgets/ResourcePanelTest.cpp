@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "WidgetTestSupport.hpp"
 #include "battle/SceneController.hpp"
 #include "common/Config.hpp"
 #include "engine/ui/animation/Animator.hpp"
@@ -166,6 +167,22 @@ TEST_F(ResourcePanelTest, PressActionsCheatInDevelopmentAndOtherwiseWaitForSeven
     rage.ctrl->OnClickRageResourcePanel();
     EXPECT_EQ(store->coinCount(), before + 50);
     EXPECT_EQ(scene->currentRagePoints(), 10);
+}
+
+TEST_F(ResourcePanelTest, ACountInsideAWindowSurvivesALanguageChange) {
+    LocalizationController& localization = widget_test::MakeTwoLanguages();
+    // A window template with a coin panel: the window's first enable localizes the labels beneath it.
+    engine::GameObject& window = engine::CreateUIObject("Window", nullptr, false);
+    window.AddComponent<UIBehaviour>();
+    engine::GameObject& object = engine::CreateUIObject("CoinPanel", &window);
+    auto& label = engine::CreateUIObject("Count", &object).AddComponent<engine::Text>();
+    auto& panel = object.AddComponent<ResourcePanelCtrl>();
+    panel.resourceItemId = ResourcePanelCtrl::kCoins;
+    panel.CountText = &label;
+    window.SetActive(true);
+    store->SetCoinCount(340);
+    localization.ChangeLanguage(1);
+    EXPECT_EQ(label.text(), "340");
 }
 
 }  // namespace

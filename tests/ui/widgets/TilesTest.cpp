@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "WidgetTestSupport.hpp"
 #include "battle/SceneController.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/graphics/Text.hpp"
@@ -251,6 +252,30 @@ TEST_F(TilesTest, AProgressPanelWritesItsLabelAndFillsItsDefaultWidth) {
     EXPECT_EQ(bar.Text->text(), "Rank 3");
     bar.SetProgress(0.5f);
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(filler)->sizeDelta().x, 112.5f);
+}
+
+TEST_F(TilesTest, CountsAndMessagesTheWidgetsSetThemselvesSurviveALanguageChange) {
+    LocalizationController& localization = widget_test::MakeTwoLanguages();
+
+    // Tiles inside a window: its first enable gives the labels beneath it their localization.
+    engine::GameObject& window = engine::CreateUIObject("Window", root.get(), false);
+    auto* tile =
+        engine::Instantiate(ResourceItemCtrl::kTemplate, &window, true)->GetComponent<ResourceItemCtrl>();
+    auto* booster = engine::Instantiate(BoosterPackItemCtrl::kTemplate, &window, true)
+                        ->GetComponent<BoosterPackItemCtrl>();
+    auto* tip = engine::Instantiate(ToolTipComponentCtrl::kTemplate, &window, true)
+                    ->GetComponent<ToolTipComponentCtrl>();
+    window.AddComponent<UIBehaviour>();
+    window.SetActive(true);
+    tile->SetData({148, 25, true, false});
+    booster->SetData({107, 2, -1, false});
+    tip->SetData("Tap^here", ToolTipComponentCtrl::Direction::TOP);
+    host.RunFor(0.1f);
+
+    localization.ChangeLanguage(1);
+    EXPECT_EQ(tile->CountText->text(), "25");
+    EXPECT_EQ(booster->CountText->text(), "2");
+    EXPECT_EQ(tip->Text->text(), "Tap\nhere");
 }
 
 }  // namespace
