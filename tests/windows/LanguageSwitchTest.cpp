@@ -3,11 +3,13 @@
 // own name stay as they are. Every visible word of these windows has a row in the shipped table, so
 // none is left in English.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "SettingsGroupTestSupport.hpp"
+#include "engine/platform/Image.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/widgets/InputField.hpp"
 #include "ui/LocalizationLabel.hpp"
@@ -144,6 +146,51 @@ TEST_F(LanguageSwitchTest, LanguageNamesAndThePlayersTextStayAsTheyAre) {
     expectNames();
     EXPECT_EQ(profile.NicknameInputField->text(), "Hans");
     EXPECT_EQ(profile.NicknameInputField->textComponent()->text(), "Hans");
+}
+
+// Each window drawn headless at both window sizes in English and in German: the two pictures differ
+// (the words are drawn in the chosen language). The pictures go to the build folder's "screenshots"
+// (<window>-<language>-<size>.png).
+TEST_F(LanguageSwitchTest, EachWindowIsDrawnInEitherLanguage) {
+    const std::string folder = std::string(LANEWAR_SETTINGS_SCREENSHOTS);
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* name;
+        std::function<void(UIController&)> open;
+        const char* templateName;
+    };
+    const Case cases[] = {
+        {"settings", [](UIController& u) { u.ShowSettingsWindow(); }, UIController::SettingsWindow},
+        {"profile", [](UIController& u) { u.ShowProfileWindow(); }, UIController::ProfileWindow},
+        {"feedback", [](UIController& u) { u.ShowFeedbackWindow(); }, UIController::FeedbackWindow},
+        {"language", [](UIController& u) { u.ShowLanguageSelectionWindow(); },
+         UIController::LanguageSelectionWindow},
+        {"rate", [](UIController& u) { u.ShowRateAppWindow(); }, UIController::RateAppWindow},
+        {"share", [](UIController& u) { u.ShowShareAppWindow(); }, UIController::ShareAppWindow},
+        {"social", [](UIController& u) { u.ShowSocialMediaWindow(); }, UIController::SocialMediaWindow},
+        {"other-games", [](UIController& u) { u.ShowOtherGamesWindow(3401); },
+         UIController::OtherGamesWindow},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        host.EnableHeadlessRendering(width, height);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + size);
+            std::vector<engine::Image> shots;
+            for (int language : {0, 1}) {
+                localization->ChangeLanguage(language);
+                c.open(Ui());
+                host.RunFor(0.3f);
+                shots.push_back(host.CaptureFrame());
+                EXPECT_TRUE(host.SaveScreenshot(folder + "/" + c.name + "-" + (language == 0 ? "en" : "de") +
+                                                "-" + size + ".png"));
+                if (ClosableWindowCtrl* window = Host().LatestWindow(c.templateName)) window->Close();
+                host.RunFor(0.5f);
+            }
+            ASSERT_FALSE(shots[0].empty());
+            EXPECT_NE(shots[0].pixels, shots[1].pixels);
+        }
+    }
 }
 
 }  // namespace
