@@ -60,6 +60,7 @@ namespace {
 
 // Art pixels of the weather sheets are drawn at twice the backdrop's scale, like the units'.
 constexpr float kPictureScale = 2;
+constexpr float kDistantScale = 1.5f;
 
 ParticleSystem& Emitter(GameObject& root, const char* name) {
     GameObject& object = GameObject::Create(name, &root);
@@ -73,27 +74,27 @@ ParticleSystem& Emitter(GameObject& root, const char* name) {
 
 void BuildRain(GameObject& root) {
     auto& item = root.AddComponent<RainItemCtrl>();
-    item.perUnitWidth = 14;
+    item.perUnitWidth = 40;
     ParticleSystem& rain = Emitter(root, "Rain");
     // Falling down and a little to the left.
     rain.transform().SetLocalEulerAngles({0, 0, 168});
     rain.startSpeed = 17;
     rain.spreadAngle = 2;
-    rain.startSize = 0.025f;
+    rain.startSize = 0.012f;
     rain.particleShape = ParticleSystem::ParticleShape::Streak;
-    rain.streakSeconds = 0.035f;
-    rain.startColor = engine::Color::FromRGBA8(176, 192, 210, 150);
+    rain.streakSeconds = 0.02f;
+    rain.startColor = engine::Color::FromRGBA8(186, 200, 218, 140);
     rain.randomSeed = 0x5a17;
 }
 
 void BuildSnow(GameObject& root) {
     auto& item = root.AddComponent<RainItemCtrl>();
-    item.perUnitWidth = 2.5f;
+    item.perUnitWidth = 5;
     ParticleSystem& snow = Emitter(root, "Snow");
     snow.transform().SetLocalEulerAngles({0, 0, 186});
     snow.startSpeed = 1.4f;
     snow.spreadAngle = 8;
-    snow.startSize = 0.07f;
+    snow.startSize = 0.045f;
     snow.particleShape = ParticleSystem::ParticleShape::Flake;
     snow.swayAmplitude = 0.25f;
     snow.swayFrequency = 0.35f;
@@ -104,7 +105,8 @@ void BuildSnow(GameObject& root) {
 void BuildLeaves(GameObject& root) {
     auto& item = root.AddComponent<RainItemCtrl>();
     item.fromAbove = false;
-    item.perUnitWidth = 0.25f;
+    item.perUnitWidth = 0.6f;
+    auto leaf = LaneArt::Picture("sprites/weather/LeafParticle.png", {0.5f, 0.5f});
     const engine::Color colours[2] = {engine::Color::FromRGBA8(150, 84, 40),
                                       engine::Color::FromRGBA8(190, 150, 60)};
     for (int i = 0; i < 2; ++i) {
@@ -114,7 +116,8 @@ void BuildLeaves(GameObject& root) {
         leaves.startSpeed = 2.6f + 0.6f * static_cast<float>(i);
         leaves.spreadAngle = 12;
         leaves.startLifetime = 6;
-        leaves.startSize = 0.09f;
+        leaves.startSize = 0.12f;
+        leaves.sprite = leaf;
         leaves.particleShape = ParticleSystem::ParticleShape::Flake;
         leaves.swayAmplitude = 0.35f;
         leaves.swayFrequency = 0.5f;
@@ -156,7 +159,8 @@ void BuildBird(GameObject& root) {
 
 void BuildSmoke(GameObject& root) {
     GameObject& column = GameObject::Create("Smoke", &root);
-    column.transform().SetLocalScale({kPictureScale, kPictureScale, 1});
+    // Far off: smaller than the lane's pieces.
+    column.transform().SetLocalScale({kDistantScale, kDistantScale, 1});
     auto& renderer = column.AddComponent<engine::SpriteRenderer>();
     renderer.sortingOrder = DynamicsItems::kSmokeOrder;
     auto& frames = column.AddComponent<SheetFramesCtrl>();

@@ -24,14 +24,16 @@ void RainItemCtrl::Init() {
         const engine::Vector3 velocity = direction * emitter->startSpeed;
         emitter->shape = engine::ParticleSystem::EmitterShape::Box;
         if (fromAbove && velocity.y < 0) {
-            const float top = centreY + halfHeight + kMargin / 2;
             emitter->startLifetime = (2 * halfHeight + kMargin) / -velocity.y;
             const float drift = velocity.x * emitter->startLifetime;
             emitter->boxSize = {2 * halfWidth + 2 * kMargin + std::fabs(drift), kMargin / 2};
-            place.SetPosition({transform().position().x - drift / 2, top, place.position().z});
+            place.SetPosition({transform().position().x - drift / 2, centreY + halfHeight + kMargin / 2,
+                               place.position().z});
         } else {
-            emitter->boxSize = {2 * halfWidth + 2 * kMargin, 2 * halfHeight};
-            place.SetPosition({transform().position().x, centreY, place.position().z});
+            // Blown in from the side they come from: the band reaches as far back as they drift.
+            const float drift = velocity.x * emitter->startLifetime;
+            emitter->boxSize = {2 * halfWidth + 2 * kMargin + std::fabs(drift), 2 * halfHeight};
+            place.SetPosition({transform().position().x - drift / 2, centreY, place.position().z});
         }
         emitter->emissionRate = perUnitWidth * emitter->boxSize.x;
         emitter->maxParticles =

@@ -204,8 +204,9 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Draw(const CameraView& view) {
     if (particles_.empty()) return;
     const bool streak = particleShape == ParticleShape::Streak;
+    const bool plain = streak || particleShape == ParticleShape::Flake;
     const Texture* tex = sprite && sprite->texture ? sprite->texture.get()
-                         : streak                  ? Graphics::WhiteTexture()
+                         : plain                   ? Graphics::WhiteTexture()
                                                    : DotTexture();
     Rect uv{0, 0, 1, 1};
     if (sprite && sprite->texture) uv = sprite->uvRect();

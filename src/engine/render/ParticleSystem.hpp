@@ -67,7 +67,8 @@ public:
     float streakSeconds = 0.05f;  // Streak only
     float swayAmplitude = 0;      // Flake only: world units
     float swayFrequency = 0;      // Flake only: cycles a second
-    // The picture of one particle; null draws a soft round dot (a plain line for a streak).
+    // The picture of one particle; null draws a soft round dot (a plain line for a streak, a plain
+    // square for a flake).
     std::shared_ptr<Sprite> sprite;
     std::uint32_t randomSeed = 1;
 

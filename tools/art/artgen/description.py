@@ -120,7 +120,7 @@ ARMATURE_PIECES = [
 _WARM_DUSK = dict(eveningShade=[255, 215, 175, 255], nightShade=[140, 150, 190, 255])
 _COLD_DUSK = dict(eveningShade=[235, 215, 230, 255], nightShade=[150, 165, 205, 255])
 _GREY = [196, 202, 212, 255]
-_SMOKE_ROW = 2.6
+_SMOKE_ROW = 1.15
 
 
 def _dynamics(dusk, **settings):
@@ -139,7 +139,7 @@ LOCATIONS = [
                             rainSound="snow_wind")),
     dict(bg="BG_3", name="Iron Storm", theme="iron",
          dynamics=_dynamics(_WARM_DUSK, cloudyShade=[188, 190, 200, 255],
-                            smokePoints=[[9, _SMOKE_ROW], [27, _SMOKE_ROW], [46, _SMOKE_ROW], [68, _SMOKE_ROW]])),
+                            smokePoints=[[2, _SMOKE_ROW], [16, _SMOKE_ROW], [33, _SMOKE_ROW], [55, _SMOKE_ROW]])),
     dict(bg="BG_4", name="Desert Line", theme="desert",
          dynamics=_dynamics(_WARM_DUSK, cloudyShade=[222, 212, 198, 255], enableBirds=True)),
     dict(bg="BG_6", name="Jungle Pass", theme="jungle",
@@ -149,7 +149,7 @@ LOCATIONS = [
     dict(bg="BG_5", name="Boss Stage", theme="boss",
          dynamics=_dynamics(dict(eveningShade=[255, 205, 190, 255], nightShade=[170, 140, 160, 255]),
                             enableDayTimeChange=False, cloudyShade=[200, 186, 190, 255],
-                            smokePoints=[[12, _SMOKE_ROW], [30, _SMOKE_ROW], [52, _SMOKE_ROW]])),
+                            smokePoints=[[3, _SMOKE_ROW], [21, _SMOKE_ROW], [43, _SMOKE_ROW]])),
 ]
 # location_thumb_<n> follows the locations' order in the campaign (Western Front is 1).
 LOCATION_THUMBS = ["BG_1", "BG_2", "BG_3", "BG_4", "BG_6", "BG_7"]

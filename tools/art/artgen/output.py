@@ -5,6 +5,7 @@
   assets/sprites/projectiles/Projectile_<Key>.json, .png   projectiles
   assets/sprites/stage/<Name>.png                          trench, roadblock, boss position, props
   assets/sprites/weather/<Item>.json, .png                 rain, snow, leaves, mist, birds, smoke
+  assets/sprites/weather/LeafParticle.png                  one leaf, the wind's particle picture
   assets/sprites/ui/<name>.png                             interface pictures, by the name they are looked up by
   assets/backdrops/BG_<n>/backdrop.json and its layers     parallax backdrops
   assets/armatures/Armature_<Key>/                         armatures of the large and special pieces
@@ -175,6 +176,8 @@ def build(jobs=1):
         res.add("%s/%s.json" % (WEATHER_DIR, name), sheets.text(doc).encode("utf-8"))
         res.add("%s/%s.png" % (WEATHER_DIR, name), sheets.paint({"Play": frames}, rects, size))
         res.frames["weather:" + name] = {"player": {"Play": frames}}
+    res.add("%s/LeafParticle.png" % WEATHER_DIR, stage.leaf_particle())
+    res.icons["weather:LeafParticle"] = stage.leaf_particle()
 
     # ---- backdrops ----
     for loc, (parts, cloudy) in zip(D.LOCATIONS, bd):

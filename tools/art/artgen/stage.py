@@ -216,6 +216,25 @@ def leaves(frames=6, size=128):
     return out
 
 
+def leaf_particle():
+    """One leaf for the wind's particles, in light greys that the particle's colour tints (rust or brass).
+    8x8, the stem to the lower left, lit from the upper left, with a dark outline."""
+    cv = Canvas(8, 8)
+    body = [(2, 5), (3, 5), (4, 5), (2, 4), (3, 4), (4, 4), (5, 4), (3, 3), (4, 3), (5, 3), (6, 3), (4, 2), (5, 2),
+            (6, 2), (5, 1), (6, 1)]
+    light, mid, dark, line = (255, 255, 255, 255), (214, 214, 214, 255), (168, 168, 168, 255), (92, 92, 92, 255)
+    for x, y in body:
+        cv.set(x, y, mid)
+    for x, y in ((3, 3), (4, 2), (5, 1), (2, 4)):
+        cv.set(x, y, light)
+    for x, y in ((4, 5), (5, 4), (6, 3)):
+        cv.set(x, y, dark)
+    # the rib and the stem
+    for x, y in ((3, 5), (4, 4), (5, 3), (6, 2), (1, 6), (2, 6)):
+        cv.set(x, y, line)
+    return cv
+
+
 def mist(width=512, height=96):
     r = rng("MistItem")
     from .backdrops import Noise2
