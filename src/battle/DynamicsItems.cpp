@@ -76,10 +76,10 @@ void BuildRain(GameObject& root) {
     auto& item = root.AddComponent<RainItemCtrl>();
     item.perUnitWidth = 40;
     ParticleSystem& rain = Emitter(root, "Rain");
-    // Falling down and a little to the left.
-    rain.transform().SetLocalEulerAngles({0, 0, 168});
+    // Straight down: upright streaks are whole-pixel rectangles, many times cheaper than slanted ones.
+    rain.transform().SetLocalEulerAngles({0, 0, 180});
     rain.startSpeed = 17;
-    rain.spreadAngle = 2;
+    rain.spreadAngle = 0;
     rain.startSize = 0.012f;
     rain.particleShape = ParticleSystem::ParticleShape::Streak;
     rain.streakSeconds = 0.02f;

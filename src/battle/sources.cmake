@@ -1,6 +1,7 @@
 # The battle orchestrator, its pools, and the battle objects it drives.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AIController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackdropCost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BirdItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DynamicsHelperCtrl.cpp

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LaneFixture.hpp"
+#include "battle/BackdropCost.hpp"
 #include "battle/BirdItemCtrl.hpp"
 #include "battle/DynamicsItems.hpp"
 #include "battle/MistItemCtrl.hpp"
@@ -393,6 +394,35 @@ TEST_F(Backdrop, BirdsFlyInFlightsOfOneToThreeOneWayAndHoldStillWhilePaused) {
     Unload();
     EXPECT_FALSE(engine::Timer::IsPending(dynamics.birdsFlyingTimer));
     EXPECT_TRUE(dynamics.instances.empty());
+}
+
+// Every location with all its weather at once (more than any mission gets: rain or snow, leaves and
+// mist together) blends at most two screens' worth of pixels in the battle camera's view.
+TEST_F(LaneFixture, EveryBackdropWithAllItsWeatherBlendsAtMostTwoScreens) {
+    host->EnableNullRendering(1280, 720);
+    engine::GameObject& eye = engine::GameObject::Create("MainCamera");
+    eye.tag = "MainCamera";
+    auto& view = eye.AddComponent<engine::Camera>();
+    // The battle camera's view at the start of a battle on a 1280x720 screen.
+    view.orthographicSize = 1.8f;
+    eye.transform().SetLocalPosition({0, 0.9f, -10});
+    Init();
+    // Western Front, Frozen Front, Iron Storm, Desert Line, Jungle Pass, Mountain Gate, the boss stage.
+    for (int mission : {50, 94, 120, 174, 224, 266, 556}) {
+        Load(mission);
+        DynamicsHelperCtrl* dynamics = scene->_activatedStageItemBG->DynamicsHelper.get();
+        ASSERT_NE(dynamics, nullptr) << mission;
+        dynamics->StartRain();
+        dynamics->StartWind();
+        dynamics->StartMist();
+        dynamics->StartDistantSmoke();
+        host->Frames(30);
+        const float blended = BackdropCost::BlendedScreens(view);
+        EXPECT_GT(blended, 0.2f) << mission;
+        EXPECT_LE(blended, 2.0f) << mission;
+        scene->UnloadMission();
+        host->Frame();
+    }
 }
 
 }  // namespace

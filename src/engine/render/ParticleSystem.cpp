@@ -149,6 +149,27 @@ void ParticleSystem::DrawStreak(const Texture* texture, Rect uv, const Particle&
     }
     // At least one pixel wide, so a thin streak never vanishes between pixel centres.
     const float half = std::max(0.5f, startSize * view.scale * 0.5f);
+    if (std::fabs(tx - hx) < 0.5f) {
+        // Straight down or up: a whole-pixel rectangle, which the device copies instead of rasterising.
+        const float x0 = std::nearbyint(hx - half), x1 = x0 + std::max(1.0f, std::nearbyint(2 * half));
+        const float y0 = std::nearbyint(std::min(hy, ty)),
+                    y1 = std::max(y0 + 1, std::nearbyint(std::max(hy, ty)));
+        DeviceVertex r[4];
+        ToDeviceColor(c, r[0]);
+        r[1] = r[2] = r[3] = r[0];
+        const float xs[4] = {x0, x1, x1, x0};
+        const float ys[4] = {y0, y0, y1, y1};
+        const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
+        const float vs[4] = {1.0f - uv.yMax(), 1.0f - uv.yMax(), 1.0f - uv.yMin(), 1.0f - uv.yMin()};
+        for (int i = 0; i < 4; ++i) {
+            r[i].x = xs[i];
+            r[i].y = ys[i];
+            r[i].u = us[i];
+            r[i].v = vs[i];
+        }
+        Graphics::DrawDeviceQuad(texture, r);
+        return;
+    }
     const float nx = -dy * half, ny = dx * half;
     DeviceVertex q[4];
     ToDeviceColor(c, q[0]);

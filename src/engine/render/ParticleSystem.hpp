@@ -13,7 +13,8 @@
 // rotation, so a turned emitter slants its particles without tilting the band they start in (rain
 // and snow start in a band above the view). A particle is drawn as a square of `startSize` (Dot);
 // as a line `startSize` wide along its motion, as long as the way it travels in `streakSeconds`
-// (Streak: rain); or as a square that sways sideways by up to `swayAmplitude` world units,
+// (Streak: rain; a streak straight down is a whole-pixel rectangle, the cheapest thing to draw);
+// or as a square that sways sideways by up to `swayAmplitude` world units,
 // `swayFrequency` times a second, each particle at its own phase (Flake: snow, leaves). The sway is
 // in the drawing only: a particle's simulated position stays on its straight path.
 //
