@@ -6,8 +6,9 @@
 //   "MistItem"  a band of mist low over the lane (MistItemCtrl over rows of the mist picture)
 //   "BirdItem"  one bird flapping across (BirdItemCtrl, its picture under `Container`)
 //   "SmokeItem" a column of distant smoke rising (the smoke sheet played in a loop)
-// Rain, snow, leaves and mist draw in front of the lane's units, birds between the backdrop and the
-// lane's pieces, smoke among the far layers. Pictures come from assets/sprites/weather/.
+// Rain, snow and leaves draw in front of the lane's units; the mist lies over the ground and the
+// trenches but behind the units, so it never veils a soldier; birds fly between the backdrop and the
+// lane's pieces, smoke rises among the far layers. Pictures come from assets/sprites/weather/.
 
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ private:
 class DynamicsItems {
 public:
     static constexpr int kWeatherOrder = 30000;
-    static constexpr int kMistOrder = 29000;
+    static constexpr int kMistOrder = -60;
     static constexpr int kBirdOrder = -50;
     static constexpr int kSmokeOrder = -999;
 
