@@ -4,6 +4,14 @@
 //                     headless software back end
 //   EngineNull        the same frame on the null back end: the engine's own cost, nothing drawn
 // Both software loops draw the same sprites from the same four textures in the same order.
+//
+// A mission map like the main menu's, at 1280x720: a full-screen opaque picture (1920x1080, drawn
+// with bilinear filtering, so scaled down) and 40 translucent 96x96 markers over it, through the UI:
+//   MapBareSdl            SDL's software renderer alone copying the same picture and markers
+//   MapEngineHeadless     a canvas with the picture as a raw image and the markers as images, drawn
+//                         headless (the picture goes as a rectangle copy: as triangles, SDL's
+//                         software renderer crashes on a textured triangle this large)
+//   MapEngineNull         the same frame on the null back end
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -15,8 +23,14 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/platform/RenderDevice.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/render/RenderPipeline.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/testing/TestHost.hpp"
+#include "engine/ui/core/Canvas.hpp"
+#include "engine/ui/core/RectTransform.hpp"
+#include "engine/ui/graphics/RawImage.hpp"
+#include "engine/ui/graphics/UIImage.hpp"
 
 namespace {
 
@@ -146,8 +160,123 @@ void BM_EngineNull(benchmark::State& state) {
     RunEngine(state, false);
 }
 
+// ---- The mission map ----
+
+using namespace engine;
+
+constexpr int kMapWidth = 1920, kMapHeight = 1080, kMarkers = 40, kMarkerSize = 96;
+
+// An opaque picture with a different colour in most texels.
+std::vector<std::uint32_t> MapPixels() {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(kMapWidth) * kMapHeight);
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x)
+            px[static_cast<std::size_t>(y) * kMapWidth + x] =
+                (static_cast<std::uint32_t>(x & 255) << 24) | (static_cast<std::uint32_t>(y & 255) << 16) |
+                (static_cast<std::uint32_t>((x + y) & 255) << 8) | 0xFFu;
+    return px;
+}
+
+// A round marker with a soft edge.
+std::vector<std::uint32_t> MarkerPixels() {
+    std::vector<std::uint32_t> px(kMarkerSize * kMarkerSize);
+    for (int y = 0; y < kMarkerSize; ++y)
+        for (int x = 0; x < kMarkerSize; ++x) {
+            const float dx = (x + 0.5f) / kMarkerSize * 2 - 1, dy = (y + 0.5f) / kMarkerSize * 2 - 1;
+            const float a = std::fmax(0.0f, std::fmin(1.0f, (1.0f - std::sqrt(dx * dx + dy * dy)) * 6.0f));
+            px[static_cast<std::size_t>(y) * kMarkerSize + x] =
+                0xF0C03000u | static_cast<std::uint32_t>(a * 255.0f);
+        }
+    return px;
+}
+
+// Where marker i stands, in canvas units (1920x1080, bottom-left origin): a winding path.
+Vector2 MarkerAt(int i) {
+    return {120.0f + 42.0f * static_cast<float>(i),
+            540.0f + 320.0f * std::sin(static_cast<float>(i) * 0.45f)};
+}
+
+void BM_MapBareSdl(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    auto upload = [r](std::vector<std::uint32_t> px, int w, int h, SDL_BlendMode blend) {
+        for (auto& p : px)
+            p = (p >> 8) | (p << 24);  // RGBA -> ARGB
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+        SDL_SetTextureBlendMode(t, blend);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        return t;
+    };
+    // The picture is opaque: copied as it is. The markers blend.
+    SDL_Texture* map = upload(MapPixels(), kMapWidth, kMapHeight, SDL_BLENDMODE_NONE);
+    SDL_Texture* marker = upload(MarkerPixels(), kMarkerSize, kMarkerSize, SDL_BLENDMODE_BLEND);
+    const float scale = static_cast<float>(kWidth) / kMapWidth;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderCopy(r, map, nullptr, nullptr);
+        for (int i = 0; i < kMarkers; ++i) {
+            const Vector2 at = MarkerAt(i);
+            const float size = kMarkerSize * scale;
+            const SDL_FRect dst{at.x * scale - size / 2, kHeight - at.y * scale - size / 2, size, size};
+            SDL_RenderCopyF(r, marker, nullptr, &dst);
+        }
+        SDL_RenderFlush(r);
+    }
+    SDL_DestroyTexture(map);
+    SDL_DestroyTexture(marker);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+
+void RunMap(benchmark::State& state, bool headless) {
+    {
+        TestHost host;
+        if (headless) {
+            host.EnableHeadlessRendering(kWidth, kHeight);
+        } else {
+            host.EnableNullRendering(kWidth, kHeight);
+        }
+        GameObject& canvasObject = CreateUIObject("Canvas");
+        canvasObject.AddComponent<Canvas>();
+        GameObject& mapObject = CreateUIObject("Map", &canvasObject);
+        RectTransform::Ensure(mapObject).StretchToParent();
+        auto mapPixels = MapPixels();
+        auto picture = Texture::FromPixels(kMapWidth, kMapHeight, mapPixels.data());
+        picture->SetFilterMode(FilterMode::Bilinear);
+        mapObject.AddComponent<RawImage>().SetTexture(picture);
+        auto markerPixels = MarkerPixels();
+        auto markerTexture = Texture::FromPixels(kMarkerSize, kMarkerSize, markerPixels.data());
+        markerTexture->SetFilterMode(FilterMode::Bilinear);
+        auto sprite = Sprite::Create(markerTexture);
+        for (int i = 0; i < kMarkers; ++i) {
+            GameObject& m = CreateUIObject("Marker", &mapObject);
+            RectTransform& rt = RectTransform::Ensure(m);
+            rt.Set({0, 0}, {0, 0}, {0.5f, 0.5f}, MarkerAt(i), {kMarkerSize, kMarkerSize});
+            m.AddComponent<UIImage>().SetSprite(sprite);
+        }
+        host.Frames(2);  // layout, uploads
+        for (auto _ : state) {
+            host.Frame();
+            host.renderDevice()->Present();
+        }
+        state.counters["copies"] = RenderPipeline::lastFrameStats().copies;
+    }
+}
+
+void BM_MapEngineHeadless(benchmark::State& state) {
+    RunMap(state, true);
+}
+void BM_MapEngineNull(benchmark::State& state) {
+    RunMap(state, false);
+}
+
 }  // namespace
 
+BENCHMARK(BM_MapBareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapEngineHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapEngineNull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineNull)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,11 @@ struct GraphicsState {
     int fills = 0;
     std::uint64_t vertexTotal = 0;
     std::vector<DeviceVertex> scratch;
+    struct QuadChoice {
+        bool copy;
+        DeviceCopy rect;
+    };
+    std::vector<QuadChoice> quadScratch;
 };
 
 GraphicsState& G() {
@@ -74,6 +79,19 @@ void Append(DeviceTexture tex, const DeviceVertex* v, int n, const int* idx, int
     }
 }
 
+// Appends the triangles of `idx` with their own copies of the vertices they use.
+void AppendTriangles(DeviceTexture tex, const DeviceVertex* v, int n, const int* idx, int ni) {
+    auto& g = G();
+    if (!g.copies.empty() || (!g.indices.empty() && g.batchTexture != tex)) Graphics::Flush();
+    g.batchTexture = tex;
+    for (int i = 0; i < ni; ++i) {
+        const int k = idx[i];
+        if (k < 0 || k >= n) continue;  // a bad index would read outside the caller's vertices
+        g.indices.push_back(static_cast<int>(g.vertices.size()));
+        g.vertices.push_back(v[k]);
+    }
+}
+
 // Texel coordinate of a device texture coordinate when it falls on a texel edge.
 bool TexelEdge(float t, int size, int& out) {
     const float texel = t * static_cast<float>(size);
@@ -83,17 +101,27 @@ bool TexelEdge(float t, int size, int& out) {
     return true;
 }
 
-bool Whole(float v) {
-    return v == std::nearbyint(v);
+// Pixel area times texture size from which a quad between pixels is copied all the same (see AsCopy):
+// a quarter of where SDL's software rasteriser was seen to fail.
+constexpr double kLargeQuad = 268435456.0;  // 2^28
+
+// Pixel i is covered when its centre i + 0.5 lies in [min, max): the pixels the rasteriser gives a
+// quad (and Graphics::FillRect fills).
+int FirstPixel(float v) {
+    return static_cast<int>(std::ceil(v - 0.5f));
 }
 
-// A quad given top-left, top-right, bottom-right, bottom-left on whole pixels, of one colour, that
-// shows a rectangle of whole texels (possibly mirrored): a rectangle copy of those texels, which the
-// device draws far more cheaply than two triangles. False for anything else.
+// A quad given top-left, top-right, bottom-right, bottom-left, of one colour, that shows a rectangle
+// of whole texels (possibly mirrored): a rectangle copy of those texels onto the pixels the quad
+// covers, which the device draws far more cheaply than two triangles. False for anything else. A
+// quad that covers no pixel gives a copy of no size.
+//
+// Only quads on whole pixels are copied (SDL's software renderer copies the triangle pairs that
+// DrawDeviceQuad sends itself, the same way; the pairs of other orders it rasterises, which shifts
+// some texels by one even at their own size).
 bool AsCopy(const Texture& texture, const DeviceVertex q[4], DeviceCopy& out) {
     if (q[0].y != q[1].y || q[2].y != q[3].y || q[0].x != q[3].x || q[1].x != q[2].x) return false;
     if (!(q[1].x > q[0].x) || !(q[3].y > q[0].y)) return false;
-    if (!Whole(q[0].x) || !Whole(q[1].x) || !Whole(q[0].y) || !Whole(q[3].y)) return false;
     if (q[0].u != q[3].u || q[1].u != q[2].u || q[0].v != q[1].v || q[2].v != q[3].v) return false;
     for (int i = 1; i < 4; ++i)
         if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a) return false;
@@ -102,6 +130,21 @@ bool AsCopy(const Texture& texture, const DeviceVertex q[4], DeviceCopy& out) {
         !TexelEdge(q[0].v, texture.height(), top) || !TexelEdge(q[3].v, texture.height(), bottom))
         return false;
     if (left == right || top == bottom) return false;
+    // Far outside any target (or not a number): left to the triangles, which clip it.
+    constexpr float kFar = 1 << 24;
+    if (!(std::fabs(q[0].x) < kFar && std::fabs(q[1].x) < kFar && std::fabs(q[0].y) < kFar &&
+          std::fabs(q[3].y) < kFar))
+        return false;
+    // Corners between pixels: the triangles place the texels to the fraction of a pixel, a copy
+    // only to whole pixels, so such a quad stays triangles. Unless it is large: SDL's software
+    // rasteriser overflows (and crashes) on textured triangles once their area in pixels times the
+    // texture's size nears 2^31, and the copy is the only way to draw those (a fraction of a pixel
+    // off at most).
+    const bool whole = q[0].x == std::nearbyint(q[0].x) && q[1].x == std::nearbyint(q[1].x) &&
+                       q[0].y == std::nearbyint(q[0].y) && q[3].y == std::nearbyint(q[3].y);
+    const double area = static_cast<double>(q[1].x - q[0].x) * static_cast<double>(q[3].y - q[0].y);
+    const double texels = static_cast<double>(std::max(texture.width(), texture.height()));
+    if (!whole && area * texels < kLargeQuad) return false;
     out.flip = 0;
     if (right < left) {
         std::swap(left, right);
@@ -115,15 +158,91 @@ bool AsCopy(const Texture& texture, const DeviceVertex q[4], DeviceCopy& out) {
     out.sy = top;
     out.sw = right - left;
     out.sh = bottom - top;
-    out.x = q[0].x;
-    out.y = q[0].y;
-    out.w = q[1].x - q[0].x;
-    out.h = q[3].y - q[0].y;
+    const int x0 = FirstPixel(q[0].x), x1 = FirstPixel(q[1].x);
+    const int y0 = FirstPixel(q[0].y), y1 = FirstPixel(q[3].y);
+    out.x = static_cast<float>(x0);
+    out.y = static_cast<float>(y0);
+    out.w = static_cast<float>(x1 - x0);
+    out.h = static_cast<float>(y1 - y0);
     out.r = q[0].r;
     out.g = q[0].g;
     out.b = q[0].b;
     out.a = q[0].a;
     return true;
+}
+
+// The quad two triangles (six indices into `v`) make when they cover one screen-aligned rectangle,
+// its corners put top-left, top-right, bottom-right, bottom-left. False for anything else.
+bool QuadOfTriangles(const DeviceVertex* v, int n, const int* idx, DeviceVertex out[4]) {
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] < 0 || idx[i] >= n) return false;
+    // Four distinct vertices; the two shared by both triangles are the diagonal.
+    int corners[4], count = 0, shared[2], sharedCount = 0;
+    for (int i = 0; i < 6; ++i) {
+        bool seen = false;
+        for (int k = 0; k < count; ++k)
+            seen = seen || corners[k] == idx[i];
+        if (!seen) {
+            if (count == 4) return false;
+            corners[count++] = idx[i];
+        }
+    }
+    if (count != 4) return false;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 3; b < 6; ++b)
+            if (idx[a] == idx[b]) {
+                if (sharedCount == 2) return false;
+                shared[sharedCount++] = idx[a];
+            }
+    if (sharedCount != 2 || shared[0] == shared[1]) return false;
+    float x0 = v[corners[0]].x, x1 = x0, y0 = v[corners[0]].y, y1 = y0;
+    for (int k = 1; k < 4; ++k) {
+        x0 = std::min(x0, v[corners[k]].x);
+        x1 = std::max(x1, v[corners[k]].x);
+        y0 = std::min(y0, v[corners[k]].y);
+        y1 = std::max(y1, v[corners[k]].y);
+    }
+    int slot[4] = {-1, -1, -1, -1};
+    for (int k = 0; k < 4; ++k) {
+        const DeviceVertex& p = v[corners[k]];
+        const bool left = p.x == x0, right = p.x == x1, top = p.y == y0, bottom = p.y == y1;
+        const int at = (left && top)       ? 0
+                       : (right && top)    ? 1
+                       : (right && bottom) ? 2
+                       : (left && bottom)  ? 3
+                                           : -1;
+        if (at < 0 || slot[at] >= 0) return false;
+        slot[at] = corners[k];
+    }
+    // The shared edge must be a diagonal, or the triangles overlap and leave half the rectangle.
+    const bool diagonal =
+        (shared[0] == slot[0] && shared[1] == slot[2]) || (shared[0] == slot[2] && shared[1] == slot[0]) ||
+        (shared[0] == slot[1] && shared[1] == slot[3]) || (shared[0] == slot[3] && shared[1] == slot[1]);
+    if (!diagonal) return false;
+    for (int k = 0; k < 4; ++k)
+        out[k] = v[slot[k]];
+    return true;
+}
+
+// Queues a copy of `texture` (a copy of no size draws nothing); the pending batch is sent first when
+// it is triangles, or copies of another texture or blending.
+void PushCopy(const Texture* texture, const DeviceCopy& copy) {
+    if (copy.a == 0 || copy.w <= 0 || copy.h <= 0) return;  // nothing shows
+    auto& g = G();
+    const DeviceTexture tex = Resolve(texture);
+    if (tex == 0) return;
+    // Opaque texels under an opaque colour replace what is below: no blending needed.
+    const bool blend = !(texture->isOpaque() && copy.a == 255);
+    if (!g.indices.empty() || (!g.copies.empty() && (g.copyTexture != tex || g.copyBlend != blend)))
+        Graphics::Flush();
+    g.copyTexture = tex;
+    g.copyBlend = blend;
+    g.copies.push_back(copy);
+}
+
+bool CopiesFor(const Texture* texture) {
+    return G().copiesEnabled && texture && texture != Graphics::WhiteTexture() &&
+           !texture->isRenderTarget() && RenderDevice::Current();
 }
 
 }  // namespace
@@ -138,20 +257,9 @@ void Graphics::DrawDeviceGeometry(const Texture* texture, const DeviceVertex* ve
 
 void Graphics::DrawDeviceQuad(const Texture* texture, const DeviceVertex quad[4]) {
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    auto& g = G();
     DeviceCopy copy;
-    if (g.copiesEnabled && texture && texture != WhiteTexture() && !texture->isRenderTarget() &&
-        RenderDevice::Current() && AsCopy(*texture, quad, copy)) {
-        if (copy.a == 0) return;  // blends to nothing
-        const DeviceTexture tex = Resolve(texture);
-        if (tex == 0) return;
-        // Opaque texels under an opaque colour replace what is below: no blending needed.
-        const bool blend = !(texture->isOpaque() && copy.a == 255);
-        if (!g.indices.empty() || (!g.copies.empty() && (g.copyTexture != tex || g.copyBlend != blend)))
-            Flush();
-        g.copyTexture = tex;
-        g.copyBlend = blend;
-        g.copies.push_back(copy);
+    if (CopiesFor(texture) && AsCopy(*texture, quad, copy)) {
+        PushCopy(texture, copy);
         return;
     }
     DrawDeviceGeometry(texture, quad, 4, kQuad, 6);
@@ -170,6 +278,33 @@ void Graphics::DrawGeometry(const Texture* texture, const Vertex* vertices, int 
         ToDeviceColor(vertices[i].color, dv);
         dv.u = vertices[i].uv.x;
         dv.v = 1.0f - vertices[i].uv.y;
+    }
+    // Triangles in pairs that make plain rectangles of texels go as copies, the rest as triangles,
+    // each in its place in the order.
+    if (indices && ni >= 6 && CopiesFor(texture)) {
+        auto& q = G().quadScratch;
+        q.clear();
+        DeviceVertex quad[4];
+        DeviceCopy copy;
+        int copied = 0;
+        for (int k = 0; k + 6 <= ni; k += 6) {
+            const bool asCopy =
+                QuadOfTriangles(s.data(), n, indices + k, quad) && AsCopy(*texture, quad, copy);
+            q.push_back({asCopy, copy});
+            copied += asCopy ? 1 : 0;
+        }
+        if (copied > 0) {
+            const DeviceTexture tex = Resolve(texture);
+            for (std::size_t k = 0; k < q.size(); ++k) {
+                if (q[k].copy) {
+                    PushCopy(texture, q[k].rect);
+                } else {
+                    AppendTriangles(tex, s.data(), n, indices + 6 * k, 6);
+                }
+            }
+            if (ni % 6 != 0) AppendTriangles(tex, s.data(), n, indices + ni - ni % 6, ni % 6);
+            return;
+        }
     }
     const DeviceTexture tex = Resolve(texture);
     Append(tex, s.data(), n, indices, ni);
@@ -198,9 +333,9 @@ void Graphics::FillRect(Rect r, Color color) {
     DeviceVertex c{};
     ToDeviceColor(color, c);
     if (c.a == 0) return;
-    // Pixel i is covered when its centre i + 0.5 lies in [min, max): the same pixels the rasteriser
-    // gives a quad, and neighbouring rectangles that share an edge neither overlap nor leave a gap.
-    auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    // The pixels the rasteriser gives a quad (FirstPixel): neighbouring rectangles that share an edge
+    // neither overlap nor leave a gap.
+    const auto first = FirstPixel;
     const RectInt clip = clipRect();
     const int x0 = std::max(first(r.xMin()), clip.x), x1 = std::min(first(r.xMax()), clip.x + clip.width);
     const int y0 = std::max(first(r.yMin()), clip.y), y1 = std::min(first(r.yMax()), clip.y + clip.height);

@@ -78,7 +78,9 @@ public:
     // top-right, bottom-right, bottom-left on whole pixels that shows whole texels of a texture
     // (possibly mirrored) goes to the device as a rectangle copy, batched with the copies next to
     // it from the same texture; it is drawn without blending when the texture and the colour are
-    // opaque. The picture is the same as with triangles.
+    // opaque. The picture is the same as with triangles. (DrawGeometry does the same for pairs of
+    // triangles that make such quads; a very large quad between pixels is copied too, see
+    // Graphics.cpp.)
     static void DrawDeviceQuad(const Texture* texture, const DeviceVertex quad[4]);
     // Rectangle copies on (the default) or off: off, every quad is drawn as triangles (to compare
     // the two pictures, and to measure what the copies save).

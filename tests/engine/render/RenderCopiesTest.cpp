@@ -4,6 +4,7 @@
 // coordinates (the software renderer truncates them; copies round them to the texel edge).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -213,6 +214,135 @@ TEST(RenderCopies, ShowEveryTexelRowOfAFrameWhoseEdgesAreInexact) {
     EXPECT_EQ(img.Pixel(32, 107), 0xFF0000FFu);
     for (int y = 0; y < 120; ++y)
         EXPECT_NE(img.Pixel(32, y), 0x00FF00FFu) << "row " << y;
+}
+
+// Quads as the UI sends them: lists of triangle pairs, corners bottom-left, top-left, top-right,
+// bottom-right, indices 0 1 2, 2 3 0, at fractional pixels (a canvas scaled to the screen).
+void DrawUiQuads(const Texture* texture, const std::vector<Rect>& rects, const std::vector<Rect>& uvs,
+                 const std::vector<Color>& colors) {
+    std::vector<Vertex> v;
+    std::vector<int> idx;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Rect& r = rects[i];
+        const Rect& uv = uvs[i];
+        const int base = static_cast<int>(v.size());
+        v.push_back({{r.xMin(), r.yMax()}, colors[i], {uv.xMin(), uv.yMin()}});
+        v.push_back({{r.xMin(), r.yMin()}, colors[i], {uv.xMin(), uv.yMax()}});
+        v.push_back({{r.xMax(), r.yMin()}, colors[i], {uv.xMax(), uv.yMax()}});
+        v.push_back({{r.xMax(), r.yMax()}, colors[i], {uv.xMax(), uv.yMin()}});
+        for (int k : {0, 1, 2, 2, 3, 0})
+            idx.push_back(base + k);
+    }
+    Graphics::DrawGeometry(texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+}
+
+// The UI's quads on whole pixels are copied: the picture is the one the same quads give when sent
+// as DrawQuad sends them and the software renderer copies them itself. Those between pixels stay
+// triangles.
+TEST(RenderCopies, QuadsAsTheUiSendsThemGiveThePictureOfTheDevicesOwnCopies) {
+    CopiesSetting restore;
+    auto sheet = Sheet();
+    std::vector<Rect> rects, uvs;
+    std::vector<Color> colors;
+    int whole = 0;
+    for (int i = 0; i < 24; ++i) {
+        const bool between = i % 5 == 4;
+        const float x = 7.0f + 13.0f * static_cast<float>(i) + (between ? 0.3f : 0.0f);
+        const float y = 5.0f + 8.0f * static_cast<float>(i % 9) + (between ? 0.6f : 0.0f);
+        const float size = 16.0f + 5.0f * static_cast<float>(i % 4);
+        rects.push_back({x, y, size, size + (i % 3 == 1 ? 8.0f : 0.0f)});
+        uvs.push_back({static_cast<float>(i % 4) * 0.25f, static_cast<float>(i / 4 % 2) * 0.5f, 0.25f, 0.5f});
+        colors.push_back(i % 5 == 2   ? Color(1, 1, 1, 0.5f)
+                         : i % 7 == 3 ? Color(0.4f, 0.9f, 1, 1)
+                                      : Color::white());
+        whole += between ? 0 : 1;
+    }
+    Image pictures[2];
+    int copied[2] = {0, 0};
+    for (const bool ui : {false, true}) {
+        // The reference, with copies off: the quads on whole pixels through DrawQuad (the device's
+        // own copies), those between pixels as the UI sends them (rasterised).
+        Graphics::SetRectangleCopies(ui);
+        TestHost host;
+        host.EnableHeadlessRendering(340, 120);
+        MakeCamera(10, 120);
+        RenderPipeline::AddOverlay(0, [&] {
+            if (ui) {
+                DrawUiQuads(sheet.get(), rects, uvs, colors);
+            } else {
+                for (std::size_t i = 0; i < rects.size(); ++i) {
+                    if (i % 5 == 4) {
+                        DrawUiQuads(sheet.get(), {rects[i]}, {uvs[i]}, {colors[i]});
+                    } else {
+                        Graphics::DrawQuad(sheet.get(), rects[i], uvs[i], colors[i]);
+                    }
+                }
+            }
+        });
+        host.Frame();
+        pictures[ui ? 1 : 0] = host.CaptureFrame();
+        copied[ui ? 1 : 0] = RenderPipeline::lastFrameStats().copies;
+    }
+    EXPECT_EQ(copied[0], 0);
+    EXPECT_EQ(copied[1], whole);
+    ASSERT_EQ(pictures[0].pixels.size(), 340u * 120u);
+    int differing = 0, first = -1;
+    for (std::size_t i = 0; i < pictures[0].pixels.size(); ++i)
+        if (pictures[0].pixels[i] != pictures[1].pixels[i] && differing++ == 0) first = static_cast<int>(i);
+    EXPECT_EQ(differing, 0) << "first at x " << first % 340 << ", y " << first / 340;
+}
+
+// A frame shown at its own size from the UI: every texel lands on its own pixel (the software
+// renderer's triangles shifted some by one).
+TEST(RenderCopies, AFrameAtItsOwnSizeFromTheUiShowsEveryTexelInPlace) {
+    auto sheet = Sheet();
+    TestHost host;
+    host.EnableHeadlessRendering(40, 40);
+    MakeCamera(10, 40);
+    RenderPipeline::AddOverlay(0, [&] {
+        DrawUiQuads(sheet.get(), {Rect(7, 5, 16, 16)}, {Rect(0, 0.5f, 0.25f, 0.5f)}, {Color::white()});
+    });
+    host.Frame();
+    const Image img = host.CaptureFrame();
+    int wrong = 0, checked = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t texel = sheet->pixels()[static_cast<std::size_t>(y) * 64 + x];
+            if ((texel & 0xFFu) != 0xFFu) continue;  // the translucent border blends with the clear
+            ++checked;
+            wrong += img.Pixel(7 + x, 5 + y) != texel ? 1 : 0;
+        }
+    EXPECT_EQ(checked, 100);
+    EXPECT_EQ(wrong, 0);
+}
+
+// A picture larger than the screen drawn over all of it, as the UI sends it, on whole pixels and
+// between them: as triangles SDL's software renderer crashes on it; as a copy it shows, scaled down.
+TEST(RenderCopies, AScreenSizedPictureFromTheUiIsDrawn) {
+    std::vector<std::uint32_t> px(1920 * 1080);
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1920; ++x)
+            px[static_cast<std::size_t>(y) * 1920 + x] =
+                (x < 960 ? 0xC03020FFu : 0x2050C0FFu) ^ (y < 540 ? 0u : 0x00800000u);
+    auto picture = Texture::FromPixels(1920, 1080, px.data());
+    picture->SetFilterMode(FilterMode::Bilinear);
+    TestHost host;
+    host.EnableHeadlessRendering(1280, 720);
+    MakeCamera(10, 720);
+    for (const Rect& where : {Rect(0, 0, 1280, 720), Rect(0.4f, -0.3f, 1279.3f, 720.6f)}) {
+        RenderPipeline::ClearOverlays();
+        RenderPipeline::AddOverlay(
+            0, [&] { DrawUiQuads(picture.get(), {where}, {Rect(0, 0, 1, 1)}, {Color::white()}); });
+        host.Frame();
+        EXPECT_EQ(RenderPipeline::lastFrameStats().copies, 1);
+        const Image img = host.CaptureFrame();
+        ASSERT_EQ(img.width, 1280);
+        EXPECT_EQ(img.Pixel(100, 100), 0xC03020FFu);
+        EXPECT_EQ(img.Pixel(1100, 100), 0x2050C0FFu);
+        EXPECT_EQ(img.Pixel(100, 600), 0xC0B020FFu);
+        EXPECT_EQ(img.Pixel(1100, 600), 0x20D0C0FFu);
+    }
 }
 
 // What reaches the device, on the null device.

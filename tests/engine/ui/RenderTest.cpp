@@ -258,15 +258,18 @@ TEST(UiRenderTest, PlainPanelsGoToDeviceFillsAndTransparentBlockersDrawNothing) 
     BuildPanels(false);
     host.Frame();
     auto& device = *static_cast<NullRenderDevice*>(host.renderDevice());
-    const std::uint64_t fills = device.fills, opaque = device.opaqueFills, draws = device.drawCalls;
+    const std::uint64_t fills = device.fills, opaque = device.opaqueFills, draws = device.drawCalls,
+                        copies = device.copies;
     CanvasRenderer::ResetStats();
     host.Frame();
     // Backdrop, panel, veil, faded and clipped panels are fills; the backdrop, the panel and the
     // clipped panel opaque.
     EXPECT_EQ(device.fills - fills, 5u);
     EXPECT_EQ(device.opaqueFills - opaque, 3u);
-    // The sliced button and the radial fill are triangles (different textures: two calls).
-    EXPECT_EQ(device.drawCalls - draws, 2u);
+    // The sliced button's parts (six of some size here) are rectangle copies; the radial fill is
+    // the only triangles.
+    EXPECT_EQ(device.copies - copies, 6u);
+    EXPECT_EQ(device.drawCalls - draws, 1u);
     EXPECT_EQ(CanvasRenderer::stats().invisible, 1) << "the transparent blocker";
 }
 
