@@ -9,6 +9,7 @@
 #include "engine/ui/animation/Animator.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "store/LocalStore.hpp"
+#include "ui/ClosableWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
@@ -29,6 +30,13 @@ float Ratio(int count, int max) {
 
 bool Development() {
     return Config::env == Data::ENVIRONMENT::DEVELOPMENT;
+}
+
+// The reward-by-ads window is up: the panels do not react meanwhile.
+bool RewardByAdsWindowOpen() {
+    const WindowController* host = WindowController::instance.get();
+    return host != nullptr &&
+           ClosableWindowCtrl::IsActive(host->LatestWindow(UIController::RewardByAdsWindow));
 }
 
 }  // namespace
@@ -193,17 +201,20 @@ void ResourcePanelCtrl::ShowShopWindow() {
 }
 
 void ResourcePanelCtrl::OnClickFuelResourcePanel() {
+    if (RewardByAdsWindowOpen()) return;
     Development() ? AddCheat(2) : ShowShopWindow();
 }
 void ResourcePanelCtrl::OnClickCoinResourcePanel() {
+    if (RewardByAdsWindowOpen()) return;
     Development() ? AddCheat(50) : ShowShopWindow();
 }
 void ResourcePanelCtrl::OnClickCashResourcePanel() {
+    if (RewardByAdsWindowOpen()) return;
     Development() ? AddCheat(50) : ShowShopWindow();
 }
 void ResourcePanelCtrl::OnClickCourageResourcePanel() {
-    if (Development()) AddCheat(10);
+    if (!RewardByAdsWindowOpen() && Development()) AddCheat(10);
 }
 void ResourcePanelCtrl::OnClickRageResourcePanel() {
-    if (Development()) AddCheat(10);
+    if (!RewardByAdsWindowOpen() && Development()) AddCheat(10);
 }

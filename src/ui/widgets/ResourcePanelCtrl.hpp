@@ -20,7 +20,8 @@
 //
 // Press actions: in a development build the fuel, coin and cash panels add 2 fuel, 50 coins or 50
 // cash and the courage and rage panels 10 points; in other builds the fuel, coin and cash panels open
-// the shop once the player has won 7 missions of the first location, and do nothing before.
+// the shop once the player has won 7 missions of the first location, and do nothing before. No panel
+// reacts while the reward-by-ads window is up.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"

@@ -153,7 +153,7 @@ TEST(ResourcePanelFormulaTest, SecondsToTheNextFuelUnit) {
     EXPECT_EQ(ResourcePanelCtrl::SecondsToNextFuel(0, 1250), 0);  // no period: no division by zero
 }
 
-TEST_F(ResourcePanelTest, PressActionsCheatInDevelopmentAndOtherwiseWaitForSevenWins) {
+TEST_F(ResourcePanelTest, PressActionsByBuildWinsAndTheRewardByAdsWindow) {
     Panel coins = MakePanel(ResourcePanelCtrl::kCoins);
     Panel rage = MakePanel(ResourcePanelCtrl::kRagePoints);
     const int before = store->coinCount();
@@ -163,6 +163,13 @@ TEST_F(ResourcePanelTest, PressActionsCheatInDevelopmentAndOtherwiseWaitForSeven
     EXPECT_EQ(scene->currentRagePoints(), 0);
 
     Config::env = Data::ENVIRONMENT::DEVELOPMENT;
+    coins.ctrl->OnClickCoinResourcePanel();
+    rage.ctrl->OnClickRageResourcePanel();
+    EXPECT_EQ(store->coinCount(), before + 50);
+    EXPECT_EQ(scene->currentRagePoints(), 10);
+
+    // While the reward-by-ads window is up no panel reacts.
+    Ui().ShowRewardByAdsWindow();
     coins.ctrl->OnClickCoinResourcePanel();
     rage.ctrl->OnClickRageResourcePanel();
     EXPECT_EQ(store->coinCount(), before + 50);
