@@ -8,6 +8,7 @@
 #include "engine/ui/theme/Theme.hpp"
 #include "ui/LocalizationController.hpp"
 #include "ui/widgets/DataListComponentCtrl.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 #include "windows/LanguageSelectionWindowCtrl.hpp"
 #include "windows/SettingsGroupUi.hpp"
 #include "windows/SettingsWindowCtrl.hpp"
@@ -58,7 +59,7 @@ void LanguageItemButtonCtrl::RegisterTemplate() {
                                                              {560, 96}, engine::ButtonStyle::Secondary);
         engine::RectTransform::Ensure(*button.root).StretchToParent();
         // The label names its own language in its own font: a language change leaves it as it is.
-        SettingsGroupUi::KeepUntranslated(*button.label);
+        WidgetTemplates::KeepUntranslated(*button.label);
         auto& item = root.AddComponent<LanguageItemButtonCtrl>();
         item.Text = button.label;
         SettingsGroupUi::OnTap(button, SettingsGroupUi::Call(item, &LanguageItemButtonCtrl::OnClickThis));

@@ -20,6 +20,7 @@
 #include "ui/LocalizationController.hpp"
 #include "ui/UIController.hpp"
 #include "ui/UtilsUi.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 #include "windows/SettingsGroupUi.hpp"
 
 using UI = SettingsGroupUi;
@@ -173,7 +174,7 @@ void OtherGamesWindowItemCtrl::RegisterTemplate() {
             UI::Label(root, "DescriptionText", "", {1, 1}, {-330, -200}, {600, 300},
                       engine::Theme::fontSizes().body, c.text, engine::TextAnchor::UpperLeft);
         // Set directly in the language of the moment (see ShowDescription).
-        UI::KeepUntranslated(description);
+        WidgetTemplates::KeepUntranslated(description);
         engine::GameObject& reward = engine::CreateUIObject("Reward", &root);
         UI::Place(reward, {1, 0}, {-330, 230}, {400, 90});
         engine::GameObject& coin = engine::CreateUIObject("CoinIcon", &reward);

@@ -19,8 +19,8 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/InputField.hpp"
 #include "services/AnalyticsController.hpp"
-#include "ui/LocalizationLabel.hpp"
 #include "ui/widgets/DefaultButtonCtrl.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 #include "windows/FeedbackWindowCtrl.hpp"
 #include "windows/LanguageSelectionWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
@@ -93,7 +93,7 @@ engine::InputField& SettingsGroupUi::TextField(engine::GameObject& parent, const
     text.SetAlignment(alignment);
     if (!multiLine) text.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
     // The typed text is the player's own: no translation ever replaces it.
-    KeepUntranslated(text);
+    WidgetTemplates::KeepUntranslated(text);
     auto& input = field.AddComponent<engine::InputField>();
     input.SetTextComponent(&text);
     input.SetPlaceholder(&hint);
@@ -133,12 +133,6 @@ engine::GameObject& SettingsGroupUi::Row(engine::GameObject& parent, const std::
 
 void SettingsGroupUi::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void SettingsGroupUi::KeepUntranslated(engine::Text& label) {
-    LocalizationLabel* localization = label.gameObject().GetComponent<LocalizationLabel>();
-    if (localization == nullptr) localization = &label.gameObject().AddComponent<LocalizationLabel>();
-    localization->Deactivate();
 }
 
 int SettingsGroupUi::ConfiguredReward(std::string_view name) {

@@ -67,10 +67,6 @@ struct SettingsGroupUi {
                                    float spacing);
     // Shows or hides the object; nothing for an unset handle.
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
-    // The label keeps what code sets on it: a language change does not replace it (for player text and
-    // labels that pick their own language).
-    static void KeepUntranslated(engine::Text& label);
-
     // The integer at "data", "C", "v" of the GAME_CONFIGS item named `name`; 0 without a catalogue, an
     // item or the value.
     static int ConfiguredReward(std::string_view name);

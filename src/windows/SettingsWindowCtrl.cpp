@@ -26,6 +26,7 @@
 #include "ui/UIController.hpp"
 #include "ui/UtilsUi.hpp"
 #include "ui/widgets/DataListComponentCtrl.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 #include "windows/LanguageItemButtonCtrl.hpp"
 #include "windows/SettingsGroupUi.hpp"
 
@@ -269,7 +270,7 @@ void SettingsWindowCtrl::RegisterTemplate() {
         engine::Text& developerTitle =
             UI::Label(developer, "DeveloperTitle", "Developer", {0.5f, 1}, {0, -45}, {360, 60}, body,
                       c.textMuted, engine::TextAnchor::MiddleCenter, true);
-        UI::KeepUntranslated(developerTitle);
+        WidgetTemplates::KeepUntranslated(developerTitle);
         struct DeveloperAction {
             const char* name;
             const char* label;
@@ -292,7 +293,7 @@ void SettingsWindowCtrl::RegisterTemplate() {
             engine::ButtonParts button = UI::Button(developer, action.name, action.label, {0.5f, 1}, {0, y},
                                                     {340, 80}, engine::ButtonStyle::Secondary);
             button.label->SetFontSize(engine::Theme::fontSizes().small);
-            UI::KeepUntranslated(*button.label);
+            WidgetTemplates::KeepUntranslated(*button.label);
             developerButtons.emplace_back(button, action.method);
             y -= 95;
         }

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/UIController.hpp"
+#include "ui/widgets/WidgetTemplates.hpp"
 #include "windows/SettingsGroupUi.hpp"
 
 using UI = SettingsGroupUi;
@@ -98,7 +99,7 @@ void SocialMediaWindowCtrl::RegisterTemplate() {
             engine::Text& reward = UI::Label(*button.root, "RewardText", std::to_string(kReward), {1, 0.5f},
                                              {-80, 0}, {110, 80}, engine::Theme::fontSizes().body,
                                              c.textOnDark, engine::TextAnchor::MiddleLeft, true);
-            UI::KeepUntranslated(reward);
+            WidgetTemplates::KeepUntranslated(reward);
             auto& size = button.root->AddComponent<engine::LayoutElement>();
             size.preferredHeightValue = 110;
             return button;
