@@ -124,6 +124,26 @@ TEST_F(LanguageSwitchTest, TheSettingsLanguagePageAndItsPageSwitchTogether) {
     EXPECT_TRUE(window.IsLanguagePageShown());  // the pop-up's choice leaves the page as it is
 }
 
+TEST_F(LanguageSwitchTest, ChoosingTheLanguageInUseOnlyClosesTheLanguageWindow) {
+    localization->ChangeLanguage(2);
+    int changes = 0;
+    localization->OnChangeLanguage.Add([&] { ++changes; }, this);
+    ChooseInLanguageWindow(2);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(localization->GetCurrentLanguageIndex(), 2);
+    // Back and home only close it.
+    for (bool home : {false, true}) {
+        Ui().ShowLanguageSelectionWindow();
+        LanguageSelectionWindowCtrl& window = *LanguageSelectionWindowCtrl::instance;
+        home ? window.OnClickHomeButton() : window.OnClickBackButton();
+        EXPECT_TRUE(window.isClosing);
+        EXPECT_FALSE(SettingsWindowCtrl::instance);
+        host.RunFor(1);
+    }
+    EXPECT_EQ(changes, 0);
+    localization->OnChangeLanguage.RemoveOwner(this);
+}
+
 TEST_F(LanguageSwitchTest, LanguageNamesAndThePlayersTextStayAsTheyAre) {
     store->SetNickname("Hans");
     Ui().ShowProfileWindow();
