@@ -13,8 +13,7 @@ void ParticleItemCtrl::KillAfter(float time) {
     killStartTime = engine::Time::time();
     killStartFrame = engine::Time::frameCount();
     // Each show throws its burst where the show placed the effect.
-    if (burst > 0)
-        if (auto* system = gameObject().GetComponentInChildren<engine::ParticleSystem>()) system->Emit(burst);
+    if (engine::ParticleSystem* system = Particles.get(); system && burst > 0) system->Emit(burst);
 }
 
 void ParticleItemCtrl::Kill() {
@@ -27,8 +26,9 @@ void ParticleItemCtrl::Kill() {
 }
 
 float ParticleItemCtrl::ParticleSystemDuration() const {
+    if (const engine::ParticleSystem* system = Particles.get()) return system->duration;
     const auto* system = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
-    return system ? system->duration : 0.0f;
+    return system ? system->duration : duration;
 }
 
 void ParticleItemCtrl::OnEnable() {

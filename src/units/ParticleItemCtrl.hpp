@@ -7,10 +7,11 @@
 // (SceneController::ReturnParticle; the pool deactivates it). A time of 0 is given back on the first
 // Update after the call. Deactivation clears the pending time, so a reused effect starts afresh.
 //
-// The shipped effects (sprites/effects, one template each, RegisterTemplates) are a flipbook of the
-// sheet's frames played once on game time from each show (then hidden, or from the start again for a
-// looping sheet), over a particle system whose duration is the flipbook's length; the blood, smoke and
-// explosion effects also throw a burst of particles at each show (`burst`), where the show placed them.
+// The shipped effects (sprites/effects, one template each, RegisterTemplates) are one object each: a
+// flipbook of the sheet's frames played once on game time from each show (then holding its last frame,
+// or from the start again for a looping sheet), lasting `duration`; the blood, smoke and explosion
+// effects also have a particle system of that duration that throws a burst of particles at each show
+// (`burst`), where the show placed them.
 //
 // Main thread only.
 
@@ -46,13 +47,17 @@ public:
     bool loop = false;
     float _playStartTime = 0;
     int _currentFrame = -1;
-    // Particles thrown by the effect's particle system at each show.
+    // How long the effect shows when its show gives no time.
+    float duration = 0;
+    // The effect's particle system, and the particles it throws at each show.
+    engine::Ref<engine::ParticleSystem> Particles;
     int burst = 0;
 
     void KillAfter(float time);
     // Gives the effect back now.
     void Kill();
-    // The duration of the effect's particle system (its own or the first beneath it); 0 without one.
+    // The duration of the effect's particle system (its own or the first beneath it); `duration` without
+    // one.
     float ParticleSystemDuration() const;
 
     void OnEnable() override;

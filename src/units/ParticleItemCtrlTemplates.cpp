@@ -94,20 +94,23 @@ void BuildEffect(GameObject& root, const std::string& name, const JsonValue& des
 
     // The stain on the ground lies among the units; everything else shows over them.
     const int order = name == "BloodSplashFX" ? 0 : 1;
-    GameObject& plane = GameObject::Create("RenderPlane", &root);
-    plane.transform().SetLocalPosition(
-        {(static_cast<float>(frameW) / 2 - px) / ppu, (py - static_cast<float>(frameH) / 2) / ppu, 0});
-    plane.transform().SetLocalScale({static_cast<float>(frameW) / ppu, static_cast<float>(frameH) / ppu, 1});
-    auto& quad = plane.AddComponent<engine::QuadRenderer>();
+    // One object an effect (a battle shows thousands): the quad on the root, its corners placing the
+    // frame's pivot on the effect's position.
+    auto& quad = root.AddComponent<engine::QuadRenderer>();
+    quad.SetRect({-px / ppu, (py - static_cast<float>(frameH)) / ppu, static_cast<float>(frameW) / ppu,
+                  static_cast<float>(frameH) / ppu});
     quad.texture = Picture(folder, meta);
     quad.sortingOrder = order;
     effect.Flipbook = &quad;
     if (!effect.frameRects.empty()) quad.SetUVRect(effect.frameRects.front());
+    effect.duration = static_cast<float>(std::max<std::size_t>(1, effect.frameRects.size())) / effect.fps;
 
-    // The system gives the effect its duration (the flipbook's length) and throws its burst.
-    auto& system = root.AddComponent<engine::ParticleSystem>();
+    // Effects that throw particles have a system for them, lasting as long as the flipbook.
     const Burst burst = BurstOf(name);
-    system.duration = static_cast<float>(std::max<std::size_t>(1, effect.frameRects.size())) / effect.fps;
+    if (burst.count <= 0) return;
+    auto& system = root.AddComponent<engine::ParticleSystem>();
+    effect.Particles = &system;
+    system.duration = effect.duration;
     system.loop = false;
     system.emissionRate = 0;
     system.maxParticles = std::max(1, burst.count * 2);

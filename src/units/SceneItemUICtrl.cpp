@@ -6,10 +6,10 @@
 #include "battle/SceneController.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/render/QuadRenderer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextRenderer.hpp"
-#include "engine/render/Texture.hpp"
 #include "engine/time/Time.hpp"
 #include "ui/UIController.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
@@ -24,19 +24,6 @@ constexpr float kBarY = 0.45f;
 constexpr float kBarHeight = 0.04f;
 constexpr float kFillHeight = 0.024f;
 
-// One white pixel, one world unit across: the bar's pieces are this sprite scaled and tinted.
-std::shared_ptr<engine::Sprite> WhitePixel() {
-    static std::shared_ptr<engine::Sprite> sprite = [] {
-        auto texture = engine::Texture::Create(1, 1);
-        texture->SetPixel(0, 0, engine::Color::white());
-        texture->Apply();
-        texture->SetFilterMode(engine::FilterMode::Point);
-        texture->name = "white pixel";
-        return engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, 1);
-    }();
-    return sprite;
-}
-
 engine::Component* RoutineOwner(engine::Component& fallback) {
     SceneController* scene = SceneController::Current();
     if (scene && scene->gameObject().activeInHierarchy()) return scene;
@@ -49,8 +36,8 @@ engine::Component* RoutineOwner(engine::Component& fallback) {
 
 void HealthBarPrefabCtrl::SetData(SceneItemBaseCtrl* parent) {
     _parent = parent;
-    if (engine::SpriteRenderer* filler = Filler.get())
-        filler->color = parent && parent->isEnemy ? enemyColor : userColor;
+    if (engine::QuadRenderer* filler = Filler.get())
+        filler->SetColor(parent && parent->isEnemy ? enemyColor : userColor);
     Refresh();
 }
 
@@ -63,12 +50,10 @@ void HealthBarPrefabCtrl::Refresh() {
 
 void HealthBarPrefabCtrl::SetProgress(float value) {
     progress = std::isfinite(value) ? engine::Mathf::Clamp01(value) : 0.0f;
-    engine::SpriteRenderer* filler = Filler.get();
+    engine::QuadRenderer* filler = Filler.get();
     if (filler == nullptr) return;
-    engine::Transform& t = filler->transform();
-    const float width = kWidth * progress;
-    t.SetLocalScale({width, kFillHeight, 1});
-    t.SetLocalPosition({-kWidth * 0.5f + width * 0.5f, 0, t.localPosition().z});
+    // The fill grows from the bar's left edge.
+    filler->SetRect({-kWidth * 0.5f, -kFillHeight * 0.5f, kWidth * progress, kFillHeight});
     filler->SetEnabled(progress > 0);
 }
 
@@ -82,19 +67,16 @@ void HealthBarPrefabCtrl::Return() {
 }
 
 void HealthBarPrefabCtrl::BuildTemplate(GameObject& root) {
+    // One object with two quads (a battle shows hundreds of bars): the fill, added second, draws over
+    // the background.
     auto& bar = root.AddComponent<HealthBarPrefabCtrl>();
-    GameObject& back = GameObject::Create("Background", &root);
-    back.transform().SetLocalScale({kWidth + 0.02f, kBarHeight, 1});
-    auto& backRenderer = back.AddComponent<engine::SpriteRenderer>();
-    backRenderer.sprite = WhitePixel();
-    backRenderer.color = engine::Color(0.08f, 0.08f, 0.07f, 0.85f);
-    GameObject& fill = GameObject::Create("Filler", &root);
-    // A hair nearer than the background, so the fill draws over it.
-    fill.transform().SetLocalPosition({0, 0, -0.0001f});
-    auto& fillRenderer = fill.AddComponent<engine::SpriteRenderer>();
-    fillRenderer.sprite = WhitePixel();
-    bar.Background = &backRenderer;
-    bar.Filler = &fillRenderer;
+    auto& back = root.AddComponent<engine::QuadRenderer>();
+    const float backWidth = kWidth + 0.02f;
+    back.SetRect({-backWidth * 0.5f, -kBarHeight * 0.5f, backWidth, kBarHeight});
+    back.SetColor(engine::Color(0.08f, 0.08f, 0.07f, 0.85f));
+    auto& fill = root.AddComponent<engine::QuadRenderer>();
+    bar.Background = &back;
+    bar.Filler = &fill;
     bar.SetProgress(1);
 }
 
@@ -106,39 +88,39 @@ void RaisingTextPrefabCtrl::SetData(std::string_view text, engine::Color textCol
     color = textColor;
     shownAt = engine::Time::time();
     showTime = time;
+    // The widget's place when shown; the rise starts from there.
+    baseY = transform().localPosition().y;
+    transform().SetLocalScale({1, 1, 1});
     engine::TextRenderer* label = Text.get();
     if (label) {
         label->text = std::string(text);
         label->color = textColor;
-        label->transform().SetLocalScale({1, 1, 1});
-        label->transform().SetLocalPosition({0, 0, 0});
     }
+    bool withIcon = false;
     if (engine::SpriteRenderer* icon = Icon.get()) {
         std::shared_ptr<engine::Sprite> sprite;
         if (!iconName.empty())
             if (UIController* ui = UIController::Current()) sprite = ui->GetSpriteByName(iconName);
         icon->sprite = sprite;
+        icon->color = engine::Color::white();
         icon->gameObject().SetActive(sprite != nullptr);
+        withIcon = sprite != nullptr;
         if (sprite) {
             // The icon stands left of the text, as tall as a line of it.
             const float height = sprite->worldSize().y;
             const float scale = height > 0 ? 0.14f / height : 1.0f;
             icon->transform().SetLocalScale({scale, scale, 1});
+            icon->transform().SetLocalPosition({-0.09f, 0, 0});
         }
     }
-    if (label) {
-        const bool withIcon = Icon && Icon->gameObject().activeSelf();
-        label->anchor = withIcon ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleCenter;
-        if (Icon) Icon->transform().SetLocalPosition({-0.09f, 0, 0});
-        label->transform().SetLocalPosition({withIcon ? -0.01f : 0.0f, 0, 0});
-    }
+    if (label) label->anchor = withIcon ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleCenter;
     engine::Component* owner = RoutineOwner(*this);
     if (owner->gameObject().activeInHierarchy())
         owner->StartCoroutine(_Return(this, token, time), "RaisingTextPrefabCtrl._Return");
 }
 
 void RaisingTextPrefabCtrl::SetAsBigger() {
-    if (Text) Text->transform().SetLocalScale({kBigScale, kBigScale, 1});
+    transform().SetLocalScale({kBigScale, kBigScale, 1});
 }
 
 engine::Routine RaisingTextPrefabCtrl::_Return(engine::Ref<RaisingTextPrefabCtrl> text, std::uint64_t shown,
@@ -155,20 +137,16 @@ engine::Routine RaisingTextPrefabCtrl::_Return(engine::Ref<RaisingTextPrefabCtrl
 }
 
 void RaisingTextPrefabCtrl::LateUpdate() {
-    engine::TextRenderer* label = Text.get();
-    if (label == nullptr || showTime <= 0) return;
+    if (showTime <= 0) return;
     const float t = engine::Mathf::Clamp01((engine::Time::time() - shownAt) / showTime);
-    engine::Vector3 local = label->transform().localPosition();
-    local.y = kRise * t;
-    label->transform().SetLocalPosition(local);
+    engine::Vector3 local = transform().localPosition();
+    local.y = baseY + kRise * t;
+    transform().SetLocalPosition(local);
     const float alpha = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f;
-    label->color = engine::Color(color.r, color.g, color.b, color.a * alpha);
-    if (engine::SpriteRenderer* icon = Icon.get()) {
+    if (engine::TextRenderer* label = Text.get())
+        label->color = engine::Color(color.r, color.g, color.b, color.a * alpha);
+    if (engine::SpriteRenderer* icon = Icon.get(); icon && icon->gameObject().activeSelf())
         icon->color = engine::Color(1, 1, 1, alpha);
-        engine::Vector3 at = icon->transform().localPosition();
-        at.y = local.y;
-        icon->transform().SetLocalPosition(at);
-    }
 }
 
 void RaisingTextPrefabCtrl::OnDisable() {
@@ -177,9 +155,9 @@ void RaisingTextPrefabCtrl::OnDisable() {
 }
 
 void RaisingTextPrefabCtrl::BuildTemplate(GameObject& root) {
+    // The text on the widget's own object (a battle shows hundreds); the icon beside it when asked for.
     auto& widget = root.AddComponent<RaisingTextPrefabCtrl>();
-    GameObject& label = GameObject::Create("Text", &root);
-    auto& text = label.AddComponent<engine::TextRenderer>();
+    auto& text = root.AddComponent<engine::TextRenderer>();
     text.fontSize = 24;
     text.bold = true;
     text.characterSize = 0.005f;

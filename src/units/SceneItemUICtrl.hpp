@@ -32,6 +32,7 @@
 
 namespace engine {
 class GameObject;
+class QuadRenderer;
 class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
@@ -45,8 +46,9 @@ public:
     // The bar's inner width in world units; the filler grows from the left edge.
     static constexpr float kWidth = 0.28f;
 
-    engine::Ref<engine::SpriteRenderer> Background;
-    engine::Ref<engine::SpriteRenderer> Filler;
+    // Two quads on the bar's object: the dark background and the side's fill over it.
+    engine::Ref<engine::QuadRenderer> Background;
+    engine::Ref<engine::QuadRenderer> Filler;
     engine::Color enemyColor{0.87f, 0.24f, 0.2f, 1};
     engine::Color userColor{0.36f, 0.8f, 0.3f, 1};
     engine::Ref<SceneItemBaseCtrl> _parent;
@@ -77,10 +79,12 @@ public:
     std::uint64_t token = 0;
     float shownAt = 0;
     float showTime = 0;
+    float baseY = 0;
     engine::Color color = engine::Color::white();
 
     // Shows the text in the colour, with the interface sprite of that name beside it (none when empty or
-    // unknown), at normal size, and gives the widget back after `time` seconds of game time.
+    // unknown), at normal size, and gives the widget back after `time` seconds of game time. The text is
+    // on the widget's own object: its scale and its rise are the widget's.
     void SetData(std::string_view text, engine::Color color, std::string_view iconName, float time);
     void SetAsBigger();
     // The rise and the fade of the last 40 % of the time.

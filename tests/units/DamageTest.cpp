@@ -9,6 +9,7 @@
 
 #include "UnitHarness.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/render/QuadRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/time/Time.hpp"
@@ -202,7 +203,7 @@ TEST_F(DamageTest, ASurvivedHitShowsItsPointsInRedAndTheBarAtTheRightFraction) {
     HealthBarPrefabCtrl* bar = soldier.UIHelper->_healthBar.get();
     ASSERT_NE(bar, nullptr);
     EXPECT_NEAR(bar->progress, static_cast<float>(full - full / 5) / static_cast<float>(full), 1e-6f);
-    EXPECT_EQ(bar->Filler->color, bar->userColor);
+    EXPECT_EQ(bar->Filler->colors[0], bar->userColor);
     EXPECT_EQ(Texts(soldier), std::vector<std::string>{std::to_string(full / 5)});
     RaisingTextPrefabCtrl* text = nullptr;
     for (engine::GameObject* child : soldier.UIHelper->UIContainer->children())
@@ -221,7 +222,7 @@ TEST_F(DamageTest, ASurvivedHitShowsItsPointsInRedAndTheBarAtTheRightFraction) {
     SceneItemBaseCtrl& enemy = Dummy(kOfficer, true, 2);
     enemy.OnReceiveHit(10.0f);
     ASSERT_NE(enemy.UIHelper->_healthBar.get(), nullptr);
-    EXPECT_EQ(enemy.UIHelper->_healthBar->Filler->color, enemy.UIHelper->_healthBar->enemyColor);
+    EXPECT_EQ(enemy.UIHelper->_healthBar->Filler->colors[0], enemy.UIHelper->_healthBar->enemyColor);
 }
 
 TEST_F(DamageTest, AKillingHitShowsNoTextAndNoBarButBleedsAndTheBarGoesAtDeath) {
