@@ -105,6 +105,9 @@ bool TexelEdge(float t, int size, int& out) {
 // a quarter of where SDL's software rasteriser was seen to fail.
 constexpr double kLargeQuad = 268435456.0;  // 2^28
 
+// Pixels a rectangle from a triangle list must cover to be copied (see DrawGeometry).
+constexpr float kSmallestListCopy = 1024;
+
 // Pixel i is covered when its centre i + 0.5 lies in [min, max): the pixels the rasteriser gives a
 // quad (and Graphics::FillRect fills).
 int FirstPixel(float v) {
@@ -280,7 +283,9 @@ void Graphics::DrawGeometry(const Texture* texture, const Vertex* vertices, int 
         dv.v = 1.0f - vertices[i].uv.y;
     }
     // Triangles in pairs that make plain rectangles of texels go as copies, the rest as triangles,
-    // each in its place in the order.
+    // each in its place in the order. Small rectangles (glyphs, the corners of sliced images) stay
+    // triangles: the software renderer rasterises them faster than it sets up a copy, and they stay
+    // in one batch with their neighbours.
     if (indices && ni >= 6 && CopiesFor(texture)) {
         auto& q = G().quadScratch;
         q.clear();
@@ -288,8 +293,8 @@ void Graphics::DrawGeometry(const Texture* texture, const Vertex* vertices, int 
         DeviceCopy copy;
         int copied = 0;
         for (int k = 0; k + 6 <= ni; k += 6) {
-            const bool asCopy =
-                QuadOfTriangles(s.data(), n, indices + k, quad) && AsCopy(*texture, quad, copy);
+            const bool asCopy = QuadOfTriangles(s.data(), n, indices + k, quad) &&
+                                AsCopy(*texture, quad, copy) && copy.w * copy.h >= kSmallestListCopy;
             q.push_back({asCopy, copy});
             copied += asCopy ? 1 : 0;
         }

@@ -250,7 +250,7 @@ TEST(RenderCopies, QuadsAsTheUiSendsThemGiveThePictureOfTheDevicesOwnCopies) {
         const bool between = i % 5 == 4;
         const float x = 7.0f + 13.0f * static_cast<float>(i) + (between ? 0.3f : 0.0f);
         const float y = 5.0f + 8.0f * static_cast<float>(i % 9) + (between ? 0.6f : 0.0f);
-        const float size = 16.0f + 5.0f * static_cast<float>(i % 4);
+        const float size = 32.0f + 5.0f * static_cast<float>(i % 4);  // large enough to be copied
         rects.push_back({x, y, size, size + (i % 3 == 1 ? 8.0f : 0.0f)});
         uvs.push_back({static_cast<float>(i % 4) * 0.25f, static_cast<float>(i / 4 % 2) * 0.5f, 0.25f, 0.5f});
         colors.push_back(i % 5 == 2   ? Color(1, 1, 1, 0.5f)
@@ -265,7 +265,7 @@ TEST(RenderCopies, QuadsAsTheUiSendsThemGiveThePictureOfTheDevicesOwnCopies) {
         // own copies), those between pixels as the UI sends them (rasterised).
         Graphics::SetRectangleCopies(ui);
         TestHost host;
-        host.EnableHeadlessRendering(340, 120);
+        host.EnableHeadlessRendering(360, 140);
         MakeCamera(10, 120);
         RenderPipeline::AddOverlay(0, [&] {
             if (ui) {
@@ -286,34 +286,36 @@ TEST(RenderCopies, QuadsAsTheUiSendsThemGiveThePictureOfTheDevicesOwnCopies) {
     }
     EXPECT_EQ(copied[0], 0);
     EXPECT_EQ(copied[1], whole);
-    ASSERT_EQ(pictures[0].pixels.size(), 340u * 120u);
+    ASSERT_EQ(pictures[0].pixels.size(), 360u * 140u);
     int differing = 0, first = -1;
     for (std::size_t i = 0; i < pictures[0].pixels.size(); ++i)
         if (pictures[0].pixels[i] != pictures[1].pixels[i] && differing++ == 0) first = static_cast<int>(i);
-    EXPECT_EQ(differing, 0) << "first at x " << first % 340 << ", y " << first / 340;
+    EXPECT_EQ(differing, 0) << "first at x " << first % 360 << ", y " << first / 360;
 }
 
-// A frame shown at its own size from the UI: every texel lands on its own pixel (the software
+// A picture shown at its own size from the UI: every texel lands on its own pixel (the software
 // renderer's triangles shifted some by one).
-TEST(RenderCopies, AFrameAtItsOwnSizeFromTheUiShowsEveryTexelInPlace) {
-    auto sheet = Sheet();
+TEST(RenderCopies, APictureAtItsOwnSizeFromTheUiShowsEveryTexelInPlace) {
+    std::vector<std::uint32_t> px(40 * 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            px[static_cast<std::size_t>(y) * 40 + x] = (static_cast<std::uint32_t>(x * 6) << 24) |
+                                                       (static_cast<std::uint32_t>(y * 6) << 16) | 0x4000u |
+                                                       0xFFu;
+    auto picture = Texture::FromPixels(40, 40, px.data());
+    picture->SetFilterMode(FilterMode::Point);
     TestHost host;
-    host.EnableHeadlessRendering(40, 40);
-    MakeCamera(10, 40);
-    RenderPipeline::AddOverlay(0, [&] {
-        DrawUiQuads(sheet.get(), {Rect(7, 5, 16, 16)}, {Rect(0, 0.5f, 0.25f, 0.5f)}, {Color::white()});
-    });
+    host.EnableHeadlessRendering(64, 64);
+    MakeCamera(10, 64);
+    RenderPipeline::AddOverlay(
+        0, [&] { DrawUiQuads(picture.get(), {Rect(7, 5, 40, 40)}, {Rect(0, 0, 1, 1)}, {Color::white()}); });
     host.Frame();
+    EXPECT_EQ(RenderPipeline::lastFrameStats().copies, 1);
     const Image img = host.CaptureFrame();
-    int wrong = 0, checked = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const std::uint32_t texel = sheet->pixels()[static_cast<std::size_t>(y) * 64 + x];
-            if ((texel & 0xFFu) != 0xFFu) continue;  // the translucent border blends with the clear
-            ++checked;
-            wrong += img.Pixel(7 + x, 5 + y) != texel ? 1 : 0;
-        }
-    EXPECT_EQ(checked, 100);
+    int wrong = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            wrong += img.Pixel(7 + x, 5 + y) != px[static_cast<std::size_t>(y) * 40 + x] ? 1 : 0;
     EXPECT_EQ(wrong, 0);
 }
 

@@ -266,10 +266,10 @@ TEST(UiRenderTest, PlainPanelsGoToDeviceFillsAndTransparentBlockersDrawNothing) 
     // clipped panel opaque.
     EXPECT_EQ(device.fills - fills, 5u);
     EXPECT_EQ(device.opaqueFills - opaque, 3u);
-    // The sliced button's parts (six of some size here) are rectangle copies; the radial fill is
-    // the only triangles.
-    EXPECT_EQ(device.copies - copies, 6u);
-    EXPECT_EQ(device.drawCalls - draws, 1u);
+    // The sliced button's two large parts are rectangle copies, its small parts triangles (three
+    // runs between the copies); the radial fill is triangles of another texture.
+    EXPECT_EQ(device.copies - copies, 2u);
+    EXPECT_EQ(device.drawCalls - draws, 4u);
     EXPECT_EQ(CanvasRenderer::stats().invisible, 1) << "the transparent blocker";
 }
 
