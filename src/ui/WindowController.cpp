@@ -311,10 +311,13 @@ WindowController& WindowController::BuildHost(GameObject& root) {
     title.rectTransform().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 88});
     title.SetAlignment(engine::TextAnchor::MiddleCenter);
     title.SetFontStyle(engine::FontStyle::Bold);
-    // The shared texts follow the language like every window's labels.
-    if (Config::localizationEnabled)
+    // The shared texts follow the language like every window's labels; the title, empty until a window
+    // sets it, stays bold where the language allows.
+    if (Config::localizationEnabled) {
         for (engine::Text* label : {&title, back.label, home.label})
             label->gameObject().AddComponent<LocalizationLabel>();
+        title.gameObject().GetComponent<LocalizationLabel>()->isUsingBold = true;
+    }
 
     GameObject& panels = engine::CreateUIObject("ResourcePanels", &bar);
     RectTransform::Ensure(panels).Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {760, 80});

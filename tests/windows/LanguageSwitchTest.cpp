@@ -165,6 +165,9 @@ TEST_F(LanguageSwitchTest, LanguageNamesAndThePlayersTextStayAsTheyAre) {
     localization->ChangeLanguage(3);
     expectNames();
     EXPECT_EQ(profile.NicknameInputField->text(), "Hans");
+    // The shared title, set by the window host, keeps its bold face in another language.
+    EXPECT_EQ(Host().TitleText->text(), localization->GetLocalizedWord("PROFILE", 3));
+    EXPECT_EQ(Host().TitleText->fontStyle(), engine::FontStyle::Bold);
     EXPECT_EQ(profile.NicknameInputField->textComponent()->text(), "Hans");
 }
 
@@ -193,18 +196,21 @@ TEST_F(LanguageSwitchTest, EachWindowIsDrawnInEitherLanguage) {
     };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        host.EnableHeadlessRendering(width, height);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + size);
             std::vector<engine::Image> shots;
             for (int language : {0, 1}) {
                 localization->ChangeLanguage(language);
                 c.open(Ui());
+                // Only the frame taken is drawn.
                 host.RunFor(0.3f);
+                host.EnableHeadlessRendering(width, height);
+                host.Frame();
                 shots.push_back(host.CaptureFrame());
                 EXPECT_TRUE(host.SaveScreenshot(folder + "/" + c.name + "-" + (language == 0 ? "en" : "de") +
                                                 "-" + size + ".png"));
                 if (ClosableWindowCtrl* window = Host().LatestWindow(c.templateName)) window->Close();
+                host.DisableRendering();
                 host.RunFor(0.5f);
             }
             ASSERT_FALSE(shots[0].empty());
