@@ -9,6 +9,7 @@
 
 #include "UnitHarness.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/QuadRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextRenderer.hpp"
@@ -327,6 +328,30 @@ TEST_F(DamageTest, ADeathTakesBackOnlyTheEffectsOfItsLatestShotStillShowingIt) {
     EXPECT_EQ(Active("MuzzleFlashSmallFX"), 50);
     third.Kill();
     EXPECT_EQ(Active("MuzzleFlashSmallFX"), 49) << "only the latest shot's flash goes at the death";
+}
+
+TEST_F(DamageTest, AReusedEffectPlaysFromItsFirstFrameAndThrowsItsBurstWhereItIsShownAgain) {
+    ParticleItemCtrl* blood = scene->ShowParticle("BloodSplatterFX", {1, 0, 0}, 0, 2);
+    ASSERT_NE(blood, nullptr);
+    ASSERT_NE(blood->Particles.get(), nullptr);
+    ASSERT_GT(blood->burst, 0);
+    EXPECT_EQ(blood->Particles->particleCount(), blood->burst) << "thrown at the show";
+    EXPECT_FLOAT_EQ(scene->ShowParticle("MuzzleFlashSmallFX", {0, 0, 0}, 0, -1)->killTime, 3.0f / 20)
+        << "a show with no time lasts the flipbook: 3 frames at 20 a second";
+    const engine::Rect first = blood->frameRects.front();
+    host->RunFor(0.2f);
+    EXPECT_NE(blood->Flipbook->uvs[0].x, first.xMin()) << "the flipbook has moved on";
+    blood->Kill();
+    host->Frame();
+
+    ParticleItemCtrl* again = scene->ShowParticle("BloodSplatterFX", {-3, 0, 0}, 0, 2);
+    ASSERT_EQ(again, blood) << "the same pooled effect";
+    EXPECT_EQ(again->Particles->particleCount(), again->burst) << "only this show's burst";
+    EXPECT_FLOAT_EQ(again->Flipbook->uvs[0].x, first.xMin()) << "from the first frame";
+    host->Frame();
+    EXPECT_LT(again->transform().position().x, -2.5f);
+    host->RunFor(2.1f);
+    EXPECT_FALSE(again->gameObject().activeSelf()) << "back after its 2 s";
 }
 
 }  // namespace
