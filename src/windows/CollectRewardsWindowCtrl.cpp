@@ -18,12 +18,6 @@ engine::Ref<CollectRewardsWindowCtrl> CollectRewardsWindowCtrl::instance;
 
 namespace {
 
-// The booster-combo offer, once the interface has it.
-template <class U>
-void ShowBoosterComboOffer(U& ui) {
-    if constexpr (requires { ui.ShowBoosterComboPopupIfNeeded(); }) ui.ShowBoosterComboPopupIfNeeded();
-}
-
 void Credit(LocalStore& store, int itemId, int count) {
     switch (itemId) {
         case 106:
@@ -127,7 +121,7 @@ void CollectRewardsWindowCtrl::OnEndCollection() {
     if (store && store->currentRank() > rank) {
         if (scene) scene->rankChanged = true;
     } else if (ui) {
-        ShowBoosterComboOffer(*ui);
+        ui->ShowBoosterComboPopupIfNeeded();
     }
     if (ui)
         for (const auto& [itemId, count] : _gifts.Entries())

@@ -7,7 +7,9 @@
 #include "windows/LoginWindowCtrl.hpp"
 #include "windows/MessageWindowCtrl.hpp"
 #include "windows/OverlayMessageWindowCtrl.hpp"
+#include "windows/PauseWindowCtrl.hpp"
 #include "windows/PlayAdsConsentWindowCtrl.hpp"
+#include "windows/ResultWindowCtrl.hpp"
 
 void GameWindows::RegisterTemplates() {
     MessageWindowCtrl::RegisterTemplate();
@@ -18,4 +20,6 @@ void GameWindows::RegisterTemplates() {
     ItemUnlockedWindowCtrl::RegisterTemplate();
     LoginWindowCtrl::RegisterTemplate();
     CollectRewardsWindowCtrl::RegisterTemplate();
+    PauseWindowCtrl::RegisterTemplate();
+    ResultWindowCtrl::RegisterTemplate();
 }

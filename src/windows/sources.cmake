@@ -26,7 +26,11 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ItemUnlockedWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoginWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MissionCaption.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlayMessageWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PauseWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayAdsConsentWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultWindowAnimatorReceiverCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RewardAdRequest.cpp
 )

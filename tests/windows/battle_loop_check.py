@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Plays mission 4 from start to reward in the game itself, headless, drawing only its screenshot
+frames, and checks the saved progress.
+
+Usage: battle_loop_check.py LANEWAR ASSETS [OUTPUT_FOLDER]
+
+The profile has won missions 1 to 3 of the first location, so mission 4 is the next one. Three runs,
+each from a copy of that profile and with the same seed:
+
+- victory: the first unit button is tapped every second; the game logs the frame at which the result
+  window opens ("result window: victory at frame N"); a second run with the same taps up to that
+  frame takes the result screenshot once its banner has gone, taps OK, and takes the collection and
+  the main menu. The location's wins in the preference store are then 4 and the coins rose by the
+  mission's first-win coin reward, the one the result window shows.
+- defeat: no input; the result window opens as a defeat and the wins stay 3.
+- pause: Escape pauses; two screenshots 60 frames apart are the same picture; Escape resumes and the
+  lane moves on; with the fuel emptied, the pause window's retry shows "Not enough Fuel!" (the
+  screenshot changes where the message window stands) and the battle stays paused.
+
+The screenshots are kept in OUTPUT_FOLDER when one is given, so they can be looked at."""
+import json
+import os
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "battle"))
+from lane_screens_check import read_png  # noqa: E402
+
+WIDTH, HEIGHT = 1280, 720
+SCALE = WIDTH / 1920
+SEED = 5
+MISSION = 4
+RESULT = re.compile(r"result window: (victory|defeat) at frame (\d+)")
+# Canvas points (1920 x 1080, origin bottom-left): the first of the deck's two unit cards, the result
+# window's OK button, the pause window's retry button.
+FIRST_CARD = (960 - (2 * 150 + 14) / 2 + 75, 18 + 88)
+OK_BUTTON = (960, 90 + 110)
+RETRY_BUTTON = (900, 188 + 270)
+TAP_FROM, TAP_EVERY, TAPS_UNTIL = 240, 60, 60 * 240
+BANNER_FRAMES = 4 * 60
+
+
+def point(canvas):
+    return f"{canvas[0] * SCALE:.1f} {canvas[1] * SCALE:.1f}"
+
+
+def run(exe, data, script_lines, frames, folder, tag):
+    script = os.path.join(folder, f"{tag}.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("\n".join(script_lines) + "\n")
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    done = subprocess.run([exe, "--headless", "--draw-screenshots-only", "--seed", str(SEED), "--data-dir", data,
+                           "--width", str(WIDTH), "--height", str(HEIGHT), "--battle", str(MISSION),
+                           "--script", script, "--frames", str(frames)],
+                          capture_output=True, text=True, env=env, timeout=600)
+    return done.returncode, done.stdout + done.stderr
+
+
+def pref(data, key, column="int"):
+    with sqlite3.connect(os.path.join(data, "prefs.sqlite")) as db:
+        row = db.execute(f'SELECT "{column}" FROM prefs WHERE "key" = ?', (key,)).fetchone()
+    return row[0] if row else None
+
+
+def set_pref(data, key, value):
+    with sqlite3.connect(os.path.join(data, "prefs.sqlite")) as db:
+        db.execute('INSERT OR REPLACE INTO prefs ("key", "type", "int", "real", "text") VALUES (?, 1, ?, NULL, NULL)',
+                   (key, value))
+
+
+def mission_coins(assets, mission):
+    with open(os.path.join(assets, "config", "game_data.json"), encoding="utf-8") as f:
+        config = json.load(f)
+    name = f"CAMPAIGN_{mission:02d}"
+
+    def find(node):
+        if isinstance(node, dict):
+            if node.get("name") == name and "data" in node:
+                return node
+            node = list(node.values())
+        if isinstance(node, list):
+            for child in node:
+                found = find(child)
+                if found:
+                    return found
+        return None
+
+    record = find(config)
+    rewards = record["data"]["C"].get("r", []) if record else []
+    return sum(entry.get("148", 0) for entry in rewards)
+
+
+def differing(path_a, path_b, box=None):
+    _, _, bpp, a = read_png(path_a)
+    _, _, _, b = read_png(path_b)
+    x0, y0, x1, y1 = box or (0, 0, WIDTH, HEIGHT)
+    count = 0
+    for y in range(y0, y1):
+        ra, rb = a[y], b[y]
+        for x in range(x0, x1):
+            i = x * bpp
+            if max(abs(ra[i + k] - rb[i + k]) for k in range(3)) > 24:
+                count += 1
+    return count
+
+
+def problems(code, output, name):
+    found = [f"{name}: exit code {code}"] if code != 0 else []
+    found += [f"{name} logged: {line}" for line in output.splitlines()
+              if line.startswith(("[error]", "[exception]", "[assert]"))]
+    return found
+
+
+def result_frame(output):
+    match = RESULT.search(output)
+    return (match.group(1), int(match.group(2))) if match else (None, None)
+
+
+def main():
+    exe, assets = sys.argv[1], sys.argv[2]
+    keep = sys.argv[3] if len(sys.argv) > 3 else None
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="lanewar-loop-") as tmp:
+        folder = keep or tmp
+        os.makedirs(folder, exist_ok=True)
+        profile = os.path.join(tmp, "profile")
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        subprocess.run([exe, "--headless", "--data-dir", profile, "--frames", "2"], capture_output=True, env=env,
+                       timeout=120)
+        set_pref(profile, "location_1_wins", MISSION - 1)
+
+        def fresh(tag):
+            data = os.path.join(tmp, tag)
+            shutil.copytree(profile, data)
+            return data
+
+        # ---- victory ----
+        taps = [f"{f} tap {point(FIRST_CARD)}" for f in range(TAP_FROM, TAPS_UNTIL, TAP_EVERY)]
+        probe = fresh("probe")
+        code, output = run(exe, probe, taps, TAPS_UNTIL + 60, folder, "probe")
+        failures += problems(code, output, "victory probe")
+        outcome, at = result_frame(output)
+        if outcome != "victory":
+            failures.append(f"tapping the first unit button did not win mission {MISSION} ({outcome} at {at})")
+        else:
+            data = fresh("victory")
+            coins_before = pref(data, "coin_count")
+            shot = at + BANNER_FRAMES
+            lines = [t for t in taps if int(t.split()[0]) < at]
+            lines += [f"{shot} screenshot {folder}/victory-result.png", f"{shot + 10} tap {point(OK_BUTTON)}",
+                      f"{shot + 40} screenshot {folder}/victory-collect.png",
+                      f"{shot + 300} screenshot {folder}/victory-menu.png"]
+            code, output = run(exe, data, lines, shot + 302, folder, "victory")
+            failures += problems(code, output, "victory")
+            if result_frame(output) != ("victory", at):
+                failures.append(f"the second victory run ended otherwise: {result_frame(output)}, not at {at}")
+            wins = pref(data, "location_1_wins")
+            if wins != MISSION:
+                failures.append(f"after the victory the location's wins are {wins}, not {MISSION}")
+            reward = mission_coins(assets, MISSION)
+            coins_after = pref(data, "coin_count")
+            if coins_before is None or coins_after is None or coins_after - coins_before != reward:
+                failures.append(f"coins went from {coins_before} to {coins_after}, not up by the reward {reward}")
+            for name in ("victory-result", "victory-collect", "victory-menu"):
+                if not os.path.exists(f"{folder}/{name}.png"):
+                    failures.append(f"no screenshot {name}")
+            if not failures and differing(f"{folder}/victory-result.png", f"{folder}/victory-menu.png") < 1000:
+                failures.append("the main menu after OK looks like the result window")
+
+        # ---- defeat ----
+        data = fresh("defeat")
+        code, output = run(exe, data, [f"{60 * 200} screenshot {folder}/defeat-late.png"], 60 * 240, folder,
+                           "defeat")
+        failures += problems(code, output, "defeat")
+        outcome, at = result_frame(output)
+        if outcome != "defeat":
+            failures.append(f"with no input the result window did not open as a defeat ({outcome} at {at})")
+        else:
+            code, output = run(exe, fresh("defeat-shot"), [f"{at + 120} screenshot {folder}/defeat-result.png"],
+                               at + 122, folder, "defeat-shot")
+            failures += problems(code, output, "defeat screenshot")
+        if pref(data, "location_1_wins") != MISSION - 1:
+            failures.append("a defeat changed the location's wins")
+
+        # ---- pause ----
+        data = fresh("pause")
+        set_pref(data, "fuel_count", 0)
+        p = 600
+        lines = [f"{TAP_FROM} tap {point(FIRST_CARD)}", f"{p} key Escape",
+                 f"{p + 30} screenshot {folder}/pause-a.png", f"{p + 90} screenshot {folder}/pause-b.png",
+                 f"{p + 100} tap {point(RETRY_BUTTON)}", f"{p + 130} screenshot {folder}/pause-retry.png",
+                 f"{p + 400} key Escape", f"{p + 410} key Escape",
+                 f"{p + 470} screenshot {folder}/pause-resumed.png"]
+        code, output = run(exe, data, lines, p + 472, folder, "pause")
+        failures += problems(code, output, "pause")
+        shots = [f"{folder}/pause-{n}.png" for n in ("a", "b", "retry", "resumed")]
+        if all(os.path.exists(s) for s in shots):
+            if differing(shots[0], shots[1]):
+                failures.append("two screenshots 60 frames apart in the pause window differ")
+            if differing(shots[1], shots[2]) < 500:
+                failures.append("retry short of fuel showed nothing")
+            if differing(shots[1], shots[3]) < 500:
+                failures.append("resuming did not move the battle on")
+        else:
+            failures.append("the pause run took no screenshots")
+
+    for failure in failures:
+        print(failure)
+    if failures:
+        print("--- output of the last run ---")
+        print(output[-6000:])
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
