@@ -494,6 +494,12 @@ void UIController::OnMissionLoaded() {
     if (GameOverlayWindowCtrl* overlay = GameOverlayWindowCtrl::instance.get()) overlay->OnMissionLoaded();
 }
 
+void UIController::OnUnitReachedTrench(int trenchIndex, bool runAndHit) {
+    if (!runAndHit) return;
+    if (GameOverlayWindowCtrl* overlay = GameOverlayWindowCtrl::instance.get())
+        overlay->ShowTrenchActionButton(trenchIndex);
+}
+
 void UIController::OnMissionUnloaded() {
     StopCoroutine(tutorialMessageRoutine_);
     CloseIfOpen(GameOverlayWindow);

@@ -251,7 +251,7 @@ public:
     virtual void OnMissionUnloaded();
     // A player unit entered trench `trenchIndex` (the overlay shows that trench's button for a run-and-hit
     // unit).
-    virtual void OnUnitReachedTrench(int /*trenchIndex*/, bool /*runAndHit*/) {}
+    virtual void OnUnitReachedTrench(int trenchIndex, bool runAndHit);
 
     // ---- Services ----
     // The colours of resource amounts (prices, raising texts, reward counts).

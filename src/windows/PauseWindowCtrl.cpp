@@ -93,7 +93,7 @@ void PauseWindowCtrl::RegisterTemplate() {
         engine::GameObject& content = frame.content->gameObject();
         engine::Text& label =
             WindowParts::BandLabel(content, "MissionLabel", "", sizes.body, c.textMuted, 6, 48, true);
-        engine::Text& number = WindowParts::BandLabel(content, "MissionText", "", 96, c.text, 54, 110, true);
+        engine::Text& number = WindowParts::BandLabel(content, "MissionText", "", 72, c.text, 50, 120, true);
 
         engine::ButtonParts resume = WindowParts::BottomButton(content, "ResumeButton", "RESUME", {0, 390},
                                                                {520, 100}, engine::ButtonStyle::Success);

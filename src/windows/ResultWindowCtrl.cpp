@@ -102,8 +102,6 @@ void ResultWindowCtrl::SetOptions(std::shared_ptr<ClosableWindowOptions> record)
 void ResultWindowCtrl::_SetOptions(const std::shared_ptr<ResultWindowOptions>& record) {
     _options = record;
     const bool victory = record && record->victory;
-    engine::Debug::Log(std::string("result window: ") + (victory ? "victory" : "defeat") + " at frame " +
-                       std::to_string(engine::Engine::frameCount()));
     _collectRewardsWindowShowed = false;
     if (SoundController* sound = SoundController::instance.get()) sound->StopGamePlayBGM();
 
@@ -153,6 +151,10 @@ void ResultWindowCtrl::_SetOptions(const std::shared_ptr<ResultWindowOptions>& r
         for (const auto& [itemId, count] : gifts->Entries())
             AddTile(*panel, itemId, count, false);
 
+    // One line a scripted run can find: the outcome, the frame, the coins on show.
+    engine::Debug::Log(std::string("result window: ") + (victory ? "victory" : "defeat") + " at frame " +
+                       std::to_string(engine::Engine::frameCount()) + ", coins shown " +
+                       std::to_string(_coinResourceItem ? _coinResourceItem->data.count : 0));
     if (TutorialSingleMissionController* tutorial = TutorialSingleMissionController::instance.get())
         TellReachedNewMission(*tutorial);
 

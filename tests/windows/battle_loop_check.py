@@ -7,12 +7,16 @@ Usage: battle_loop_check.py LANEWAR ASSETS [OUTPUT_FOLDER]
 The profile has won missions 1 to 3 of the first location, so mission 4 is the next one. Three runs,
 each from a copy of that profile and with the same seed:
 
-- victory: the first unit button is tapped every second; the game logs the frame at which the result
-  window opens ("result window: victory at frame N"); a second run with the same taps up to that
-  frame takes the result screenshot once its banner has gone, taps OK, and takes the collection and
-  the main menu. The location's wins in the preference store are then 4 and the coins rose by the
-  mission's first-win coin reward, the one the result window shows.
-- defeat: no input; the result window opens as a defeat and the wins stay 3.
+- victory: the first unit button (the rifleman) is tapped every second, and every ten seconds the
+  trench buttons over trench 0 and, at the right edge, over trench 1 (off screen) send the riflemen
+  on; the game logs the frame at which the result window opens ("result window: victory at frame
+  N"); a second run with the same taps up to that frame takes the result screenshot once its banner
+  has gone, taps OK, and takes the collection and the main menu. The location's wins in the
+  preference store are then 4 and the coins rose by the coins the result window showed (the mission's
+  first-win coin reward, scaled by the game's reward multiplier).
+- defeat: from the progress the victory left, mission 5 with no input (in missions 1 to 4 the enemy
+  never leaves trench 0, so only a later mission can be lost by waiting); the result window opens as
+  a defeat and the wins stay 4.
 - pause: Escape pauses; two screenshots 60 frames apart are the same picture; Escape resumes and the
   lane moves on; with the fuel emptied, the pause window's retry shows "Not enough Fuel!" (the
   screenshot changes where the message window stands) and the battle stays paused.
@@ -34,10 +38,12 @@ WIDTH, HEIGHT = 1280, 720
 SCALE = WIDTH / 1920
 SEED = 5
 MISSION = 4
-RESULT = re.compile(r"result window: (victory|defeat) at frame (\d+)")
+RESULT = re.compile(r"result window: (victory|defeat) at frame (\d+), coins shown (\d+)")
 # Canvas points (1920 x 1080, origin bottom-left): the first of the deck's two unit cards, the result
 # window's OK button, the pause window's retry button.
 FIRST_CARD = (960 - (2 * 150 + 14) / 2 + 75, 18 + 88)
+# The trench buttons: over trench 0 (world x 4.4, on screen), and clamped to the right edge over trench 1.
+TRENCH_BUTTONS = ((1312, 280), (1880, 280))
 OK_BUTTON = (960, 90 + 110)
 RETRY_BUTTON = (900, 188 + 270)
 TAP_FROM, TAP_EVERY, TAPS_UNTIL = 240, 60, 60 * 240
@@ -48,13 +54,13 @@ def point(canvas):
     return f"{canvas[0] * SCALE:.1f} {canvas[1] * SCALE:.1f}"
 
 
-def run(exe, data, script_lines, frames, folder, tag):
+def run(exe, data, script_lines, frames, folder, tag, mission=MISSION):
     script = os.path.join(folder, f"{tag}.txt")
     with open(script, "w", encoding="utf-8") as f:
         f.write("\n".join(script_lines) + "\n")
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     done = subprocess.run([exe, "--headless", "--draw-screenshots-only", "--seed", str(SEED), "--data-dir", data,
-                           "--width", str(WIDTH), "--height", str(HEIGHT), "--battle", str(MISSION),
+                           "--width", str(WIDTH), "--height", str(HEIGHT), "--battle", str(mission),
                            "--script", script, "--frames", str(frames)],
                           capture_output=True, text=True, env=env, timeout=600)
     return done.returncode, done.stdout + done.stderr
@@ -120,6 +126,11 @@ def result_frame(output):
     return (match.group(1), int(match.group(2))) if match else (None, None)
 
 
+def coins_shown(output):
+    match = RESULT.search(output)
+    return int(match.group(3)) if match else None
+
+
 def main():
     exe, assets = sys.argv[1], sys.argv[2]
     keep = sys.argv[3] if len(sys.argv) > 3 else None
@@ -140,6 +151,9 @@ def main():
 
         # ---- victory ----
         taps = [f"{f} tap {point(FIRST_CARD)}" for f in range(TAP_FROM, TAPS_UNTIL, TAP_EVERY)]
+        for i, button in enumerate(TRENCH_BUTTONS):
+            taps += [f"{f} tap {point(button)}" for f in range(1800 + 300 * i, TAPS_UNTIL, 600)]
+        taps.sort(key=lambda line: int(line.split()[0]))
         probe = fresh("probe")
         code, output = run(exe, probe, taps, TAPS_UNTIL + 60, folder, "probe")
         failures += problems(code, output, "victory probe")
@@ -161,10 +175,12 @@ def main():
             wins = pref(data, "location_1_wins")
             if wins != MISSION:
                 failures.append(f"after the victory the location's wins are {wins}, not {MISSION}")
-            reward = mission_coins(assets, MISSION)
+            reward = coins_shown(output)
+            if not reward or reward < mission_coins(assets, MISSION):
+                failures.append(f"the result window showed {reward} coins, less than mission {MISSION}'s reward")
             coins_after = pref(data, "coin_count")
             if coins_before is None or coins_after is None or coins_after - coins_before != reward:
-                failures.append(f"coins went from {coins_before} to {coins_after}, not up by the reward {reward}")
+                failures.append(f"coins went from {coins_before} to {coins_after}, not up by the {reward} shown")
             for name in ("victory-result", "victory-collect", "victory-menu"):
                 if not os.path.exists(f"{folder}/{name}.png"):
                     failures.append(f"no screenshot {name}")
@@ -172,19 +188,25 @@ def main():
                 failures.append("the main menu after OK looks like the result window")
 
         # ---- defeat ----
-        data = fresh("defeat")
-        code, output = run(exe, data, [f"{60 * 200} screenshot {folder}/defeat-late.png"], 60 * 240, folder,
-                           "defeat")
-        failures += problems(code, output, "defeat")
-        outcome, at = result_frame(output)
-        if outcome != "defeat":
-            failures.append(f"with no input the result window did not open as a defeat ({outcome} at {at})")
-        else:
-            code, output = run(exe, fresh("defeat-shot"), [f"{at + 120} screenshot {folder}/defeat-result.png"],
-                               at + 122, folder, "defeat-shot")
-            failures += problems(code, output, "defeat screenshot")
-        if pref(data, "location_1_wins") != MISSION - 1:
-            failures.append("a defeat changed the location's wins")
+        won = os.path.join(tmp, "victory")
+        if os.path.isdir(won):
+            data = os.path.join(tmp, "defeat")
+            shutil.copytree(won, data)
+            code, output = run(exe, data, [], 60 * 330, folder, "defeat-probe", mission=MISSION + 1)
+            failures += problems(code, output, "defeat")
+            outcome, at = result_frame(output)
+            if outcome != "defeat":
+                failures.append(f"with no input mission {MISSION + 1} did not end in a defeat ({outcome} at {at})")
+            else:
+                shot = os.path.join(tmp, "defeat-shot")
+                shutil.copytree(won, shot)
+                code, output = run(exe, shot, [f"{at + 120} screenshot {folder}/defeat-result.png"], at + 122, folder,
+                                   "defeat", mission=MISSION + 1)
+                failures += problems(code, output, "defeat screenshot")
+                if not os.path.exists(f"{folder}/defeat-result.png"):
+                    failures.append("no screenshot defeat-result")
+            if pref(data, "location_1_wins") != MISSION:
+                failures.append("a defeat changed the location's wins")
 
         # ---- pause ----
         data = fresh("pause")

@@ -6,6 +6,8 @@
 #include "battle/AIController.hpp"
 #include "battle/CameraController.hpp"
 #include "battle/SceneController.hpp"
+#include "battle/StageItemBaseCtrl.hpp"
+#include "battle/WaypointsHelperCtrl.hpp"
 #include "common/Config.hpp"
 #include "data/Items.hpp"
 #include "engine/core/GameObject.hpp"
@@ -26,6 +28,7 @@
 #include "ui/overlay/ItemButtonCtrl.hpp"
 #include "ui/overlay/OverlayDeploy.hpp"
 #include "ui/overlay/OverlayPlacement.hpp"
+#include "ui/overlay/TrenchActionButtonCtrl.hpp"
 
 namespace {
 
@@ -128,6 +131,9 @@ void GameOverlayWindowCtrl::LoadItemButtons() {
 
 void GameOverlayWindowCtrl::OnMissionLoaded() {
     SetShown(RagePointsResourcePanel, true);
+    for (const auto& [trench, button] : _trenchActionButtons)
+        if (TrenchActionButtonCtrl* b = button.get()) engine::Destroy(&b->gameObject());
+    _trenchActionButtons.clear();
     OnExitArtilleryMode();
     SetShown(TargetItem, false);
     SetShown(TimeoutCatastropheOverlay, false);
@@ -265,9 +271,60 @@ void GameOverlayWindowCtrl::LoadForTutorialSoldiersStep1() {
         if (ItemButtonCtrl* b = button.get()) b->gameObject().SetActive(b->itemId == kTutorialSoldier);
 }
 
+void GameOverlayWindowCtrl::ShowTrenchActionButton(int trenchIndex) {
+    if (GetTrenchActionButton(trenchIndex) != nullptr) return;
+    engine::GameObject* parent =
+        TrenchActionButtonsContainer ? TrenchActionButtonsContainer.get() : MiddleContainer.get();
+    if (parent == nullptr) return;
+    engine::GameObject* object = engine::Instantiate(TrenchActionButtonCtrl::TemplateName, parent, true);
+    TrenchActionButtonCtrl* button = object ? object->GetComponent<TrenchActionButtonCtrl>() : nullptr;
+    if (button == nullptr) return;
+    _trenchActionButtons[trenchIndex] = button;
+    button->trenchIndex = trenchIndex;
+    button->Init();
+    ResetTrenchActionButtonPositions();
+}
+
+void GameOverlayWindowCtrl::HideTrenchActionButton(int trenchIndex) {
+    const auto it = _trenchActionButtons.find(trenchIndex);
+    if (it == _trenchActionButtons.end()) return;
+    if (TrenchActionButtonCtrl* button = it->second.get()) engine::Destroy(&button->gameObject());
+    _trenchActionButtons.erase(it);
+}
+
+TrenchActionButtonCtrl* GameOverlayWindowCtrl::GetTrenchActionButton(int trenchIndex) const {
+    const auto it = _trenchActionButtons.find(trenchIndex);
+    return it == _trenchActionButtons.end() ? nullptr : it->second.get();
+}
+
+void GameOverlayWindowCtrl::OnClickTrenchActionButton(int trenchIndex) {
+    if (SceneController* scene = SceneController::Current()) scene->OpenTrench(trenchIndex);
+    HideTrenchActionButton(trenchIndex);
+}
+
+void GameOverlayWindowCtrl::ResetTrenchActionButtonPositions() {
+    const SceneController* scene = SceneController::Current();
+    const StageItemBaseCtrl* stage = scene ? scene->stage.get() : nullptr;
+    const WaypointsHelperCtrl* lane = stage ? stage->WaypointsHelper.get() : nullptr;
+    const engine::RectTransform* layer = RectOf(MiddleContainer);
+    if (!lane || !layer) return;
+    for (const auto& [trench, ref] : _trenchActionButtons) {
+        TrenchActionButtonCtrl* button = ref.get();
+        if (button == nullptr || trench < 0 || trench >= static_cast<int>(lane->Trenches.size())) continue;
+        const engine::GameObject* point = lane->Trenches[static_cast<std::size_t>(trench)].get();
+        engine::Vector2 local;
+        if (!point || !OverlayPlacement::WorldToLayer(engine::Camera::main(), *layer,
+                                                      point->transform().position(), local))
+            continue;
+        button->SetInnerScale(OverlayPlacement::TrenchButtonScale(local.x));
+        button->SetPosition(OverlayPlacement::TrenchButtonX(local.x, LayerWidth()), local.y);
+    }
+}
+
 void GameOverlayWindowCtrl::OnUpdateScenePan() {
     const SceneController* scene = SceneController::Current();
     if (!scene || !scene->stage) return;
+    ResetTrenchActionButtonPositions();
     PlaceTargetItem();
     if (Shown(RangeCircle)) PlaceRangeCircle();
 }
@@ -449,6 +506,7 @@ engine::GameObject& Hidden(engine::GameObject& object) {
 
 void GameOverlayWindowCtrl::RegisterTemplate() {
     ItemButtonCtrl::RegisterTemplate();
+    TrenchActionButtonCtrl::RegisterTemplate();
     engine::Templates::Register(UIController::GameOverlayWindow, [](engine::GameObject& root) {
         engine::Theme::Init();
         const engine::ThemeColors& c = engine::Theme::colors();
@@ -474,6 +532,11 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         coreImage.SetColor({1, 1, 1, 0.7f});
         coreImage.raycastTarget = false;
         circle.SetActive(false);
+
+        engine::GameObject& trenchButtons = engine::CreateUIObject("TrenchActionButtonsContainer", &middle);
+        engine::RectTransform& trenchButtonsRect = engine::RectTransform::Ensure(trenchButtons);
+        trenchButtonsRect.StretchToParent();
+        trenchButtonsRect.SetPivot({0, 0});
 
         engine::GameObject& target = engine::CreateUIObject("TargetItem", &middle);
         engine::RectTransform::Ensure(target).Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {84, 84});
@@ -600,6 +663,7 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         overlay.SniperEnemyIndicator = &sniperEnemy;
         overlay.SniperUserIndicator = &sniperUser;
         overlay.TimeoutCatastropheOverlay = &timeout;
+        overlay.TrenchActionButtonsContainer = &trenchButtons;
         overlay.CouragePointsByRewardedAdButton = &offer;
         overlay.CouragePointsAdFiller = &offerFillImage;
         engine::Ref<GameOverlayWindowCtrl> self(&overlay);

@@ -40,6 +40,7 @@ class UIImage;
 
 class ItemButtonCtrl;
 class SceneItemBaseCtrl;
+class TrenchActionButtonCtrl;
 
 class GameOverlayWindowCtrl : public ClosableWindowCtrl {
 public:
@@ -64,12 +65,16 @@ public:
     engine::Ref<engine::GameObject> SniperEnemyIndicator;
     engine::Ref<engine::GameObject> SniperUserIndicator;
     engine::Ref<engine::GameObject> TimeoutCatastropheOverlay;
+    // Parent of the trench buttons (in the middle layer, so they share its coordinates).
+    engine::Ref<engine::GameObject> TrenchActionButtonsContainer;
     engine::Ref<engine::GameObject> CouragePointsByRewardedAdButton;
     engine::Ref<engine::UIImage> CouragePointsAdFiller;
 
     // State.
     engine::Ref<ItemButtonCtrl> buttonMask;
     std::vector<engine::Ref<ItemButtonCtrl>> _itemButtons;
+    // The trench buttons on screen, by trench index.
+    std::map<int, engine::Ref<TrenchActionButtonCtrl>> _trenchActionButtons;
     engine::Vector3 _targetItemTargettedPosition{};
     engine::TimerHandle bossScopeTimer;
     // The courage offer's cool-down, on real time.
@@ -86,8 +91,8 @@ public:
     // buttons (the deck, then the gas mask), the pan listener (once), the development finish control,
     // the boss scope hidden.
     void SetOptions(std::shared_ptr<ClosableWindowOptions> options) override;
-    // Battle start: the rage counter shown, the aiming steps undone, the markers and the time-out layer
-    // hidden.
+    // Battle start: the rage counter shown, the trench buttons of the last battle gone, the aiming steps
+    // undone, the markers and the time-out layer hidden.
     void OnMissionLoaded();
     // Removes the pan listener, then closes; a second call does nothing more.
     void Close() override;
@@ -110,9 +115,18 @@ public:
     void OnExitArtilleryMode();
     void OnAircraftMode();
     void OnExitAircraftMode();
-    // Stage calls: a trench's button goes (trench buttons are not shown yet), the boss scope shows for
-    // 4 seconds, the time-out layer shows, a dialogue bubble for the item (not shown yet).
-    virtual void HideTrenchActionButton(int /*trenchIndex*/) {}
+    // A run-and-hit unit of the player reached the trench: its button appears (nothing when the trench
+    // has one), and every trench button is placed again.
+    void ShowTrenchActionButton(int trenchIndex);
+    // The trench's button goes, when it has one (the stage calls it when the trench's last unit dies).
+    virtual void HideTrenchActionButton(int trenchIndex);
+    TrenchActionButtonCtrl* GetTrenchActionButton(int trenchIndex) const;
+    // A trench button's tap: the player's units in the trench leave it, then the button goes.
+    void OnClickTrenchActionButton(int trenchIndex);
+    // Each trench button over its trench point: scaled down near the left edge, x kept on the layer.
+    void ResetTrenchActionButtonPositions();
+    // Stage calls: the boss scope shows for 4 seconds, the time-out layer shows, a dialogue bubble for
+    // the item (not shown yet).
     virtual void ShowBossScope();
     void ShowBossScope(bool shown);
     void ShowTutorialScope(bool shown);
@@ -126,7 +140,7 @@ public:
     void ShowRagePointsResourcePanel(bool shown);
     // Every unit button hidden except the rifleman's (item 56).
     void LoadForTutorialSoldiersStep1();
-    // The camera panned: the markers follow the lane.
+    // The camera panned: the trench buttons and the markers follow the lane.
     virtual void OnUpdateScenePan();
 
     // The player's controls.

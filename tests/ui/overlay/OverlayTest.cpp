@@ -9,8 +9,10 @@
 
 #include "../UiTestSupport.hpp"
 #include "battle/SceneController.hpp"
+#include "battle/StageItemBaseCtrl.hpp"
 #include "common/Config.hpp"
 #include "data/Items.hpp"
+#include "data/MissionItemData.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/time/Time.hpp"
@@ -23,6 +25,7 @@
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/overlay/ItemButtonCtrl.hpp"
 #include "ui/overlay/OverlayPlacement.hpp"
+#include "ui/overlay/TrenchActionButtonCtrl.hpp"
 
 namespace ui_test {
 namespace {
@@ -296,6 +299,69 @@ TEST_F(OverlayTest, TapAtTheMaximumCountSaysSoAndPaysNothing) {
     overlay.RefreshItemButtons();
     rifleman->OnClickThis();
     EXPECT_EQ(logLines().size(), 2u);
+}
+
+TEST_F(OverlayTest, TrenchButtonsOnePerTrenchHoldTheirTimeThenSendTheUnitsOn) {
+    GameOverlayWindowCtrl& overlay = Open();
+    // A stage whose mission holds trench 1 for 3 seconds.
+    auto& stage = engine::GameObject::Create("Stage").AddComponent<StageItemBaseCtrl>();
+    auto mission = std::make_shared<Data::MissionItemData>();
+    mission->holdingTrenches.emplace();
+    mission->holdingTrenches->fill(0);
+    (*mission->holdingTrenches)[1] = 3;
+    stage.SetMissionData(mission);
+    stage.finishedHoldingTrenches.emplace();
+    stage.finishedHoldingTrenches->fill(false);
+    scene->stage = &stage;
+
+    // Only a run-and-hit unit brings a button, and a trench has one at most.
+    Ui().OnUnitReachedTrench(0, false);
+    EXPECT_EQ(overlay.GetTrenchActionButton(0), nullptr);
+    Ui().OnUnitReachedTrench(0, true);
+    TrenchActionButtonCtrl* first = overlay.GetTrenchActionButton(0);
+    ASSERT_NE(first, nullptr);
+    overlay.ShowTrenchActionButton(0);
+    EXPECT_EQ(overlay.GetTrenchActionButton(0), first);
+    EXPECT_FALSE(first->isHolding);
+    EXPECT_TRUE(first->Icon->activeSelf());
+
+    overlay.ShowTrenchActionButton(1);
+    TrenchActionButtonCtrl* held = overlay.GetTrenchActionButton(1);
+    ASSERT_NE(held, nullptr);
+    const engine::Ref<TrenchActionButtonCtrl> heldRef(held);
+    EXPECT_TRUE(held->isHolding);
+    EXPECT_FALSE(held->Icon->activeSelf());
+    EXPECT_EQ(held->TimerText->text(), "3");
+    held->OnClickThis();  // ignored while holding
+    EXPECT_EQ(overlay.GetTrenchActionButton(1), held);
+    host.RunFor(1.05f);
+    EXPECT_EQ(held->TimerText->text(), "2");
+    engine::Time::SetTimeScale(0);  // a paused battle holds the count
+    host.RunFor(2);
+    EXPECT_EQ(held->TimerText->text(), "2");
+    engine::Time::SetTimeScale(1);
+    host.RunFor(2.05f);
+    EXPECT_EQ(held->TimerText->text(), "0");
+    EXPECT_FALSE(held->isHolding);
+    EXPECT_TRUE(held->Icon->activeSelf());
+    EXPECT_TRUE((*stage.finishedHoldingTrenches)[1]);
+    held->OnClickThis();
+    EXPECT_EQ(overlay.GetTrenchActionButton(1), nullptr);
+    host.Frame();
+    EXPECT_FALSE(heldRef);
+    // Served once, the hold does not come back for the trench's next button.
+    overlay.ShowTrenchActionButton(1);
+    EXPECT_FALSE(overlay.GetTrenchActionButton(1)->isHolding);
+
+    // The hold label shows from an inner scale of 0.9 up; a new battle clears the buttons.
+    first->SetInnerScale(0.85f);
+    EXPECT_FALSE(first->HoldLabel->activeSelf());
+    first->SetInnerScale(0.9f);
+    EXPECT_TRUE(first->HoldLabel->activeSelf());
+    overlay.OnMissionLoaded();
+    EXPECT_EQ(overlay.GetTrenchActionButton(0), nullptr);
+    EXPECT_EQ(overlay.GetTrenchActionButton(1), nullptr);
+    scene->stage.reset();
 }
 
 TEST_F(OverlayTest, ArmedDragUnitIsPressedAndRaisesStartDragOnEveryRefresh) {
