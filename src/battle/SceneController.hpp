@@ -411,13 +411,16 @@ public:
     SceneItemBaseCtrl* DropEnemy(int unitId);
     // The spy's time bomb (item 349) on the enemy side at the position.
     SceneItemBaseCtrl* DropTimeBomb(engine::Vector3 position);
-    // Arms drag and drop with an affordable item (-1 disarms); the camera drags drop points meanwhile.
+    // Arms drag and drop with an affordable item (-1 disarms); the camera drags drop points meanwhile, and
+    // the overlay shows the item's range circle.
     void ReadyDragAndDropUnit(int itemId);
     // Whether the armed item may land at the world point under the finger (the band about the ground,
     // the reach ahead of the player's front unit, the lane's end).
     bool IsDropAllowed(engine::Vector3 point);
-    // The drag moves over / is released at the world point. A release at an allowed point pays and
-    // places the armed item (the spy at the start point, bound for the point); every release disarms.
+    // The drag moves over / is released at the world point. While it moves the overlay's target marker
+    // follows it in the allowed or refused colour; a release hides the marker, and at an allowed point
+    // pays and places the armed item (the spy at the start point, bound for the point); every release
+    // disarms.
     virtual void OnUpdateDragAndDrop(engine::Vector3 point);
     virtual void OnStopDragAndDrop(engine::Vector3 point);
     // During the war: every unit of that side in that trench leaves it (the enemy's only when it walks

@@ -134,6 +134,8 @@ void SceneController::ReadyDragAndDropUnit(int itemId) {
     }
     if (CameraController* camera = CameraController::instance.get())
         camera->dragAndDropSceneItem = _readyDropUnit != -1;
+    if (GameOverlayWindowCtrl* overlay = GameOverlayWindowCtrl::instance.get())
+        overlay->ReadyDragAndDropUnit(_readyDropUnit);
 }
 
 const Data::SceneItemData* SceneController::ArmedItemData() {
@@ -166,11 +168,17 @@ bool SceneController::IsDropAllowed(engine::Vector3 point) {
 
 void SceneController::OnUpdateDragAndDrop(engine::Vector3 point) {
     _allowedDragAndDropPosition = IsDropAllowed(point);
+    const float ground = GroundY(*this);
+    if (GameOverlayWindowCtrl* overlay = GameOverlayWindowCtrl::instance.get())
+        overlay->ShowTargetItem(true, {point.x, std::clamp(point.y + 0.5f, ground - 0.5f, ground), point.z},
+                                _allowedDragAndDropPosition);
 }
 
 void SceneController::OnStopDragAndDrop(engine::Vector3 point) {
     const float ground = GroundY(*this);
     const float y = std::clamp(point.y + 0.5f, ground - 0.5f, ground);
+    if (GameOverlayWindowCtrl* overlay = GameOverlayWindowCtrl::instance.get())
+        overlay->ShowTargetItem(false, {point.x, y, point.z}, false);
     const Data::SceneItemData* record = ArmedItemData();
     if (_allowedDragAndDropPosition && record && UseCost(record->cost.costType, record->cost.cost)) {
         const int itemId = _readyDropUnit;

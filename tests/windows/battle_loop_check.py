@@ -17,6 +17,9 @@ each from a copy of that profile and with the same seed:
 - defeat: from the progress the victory left, mission 5 with no input (in missions 1 to 4 the enemy
   never leaves trench 0, so only a later mission can be lost by waiting); the result window opens as
   a defeat and the wins stay 4.
+- drag: with rage from the riflemen's kills, the grenade's button arms it and a drag over the lane
+  shows the range circle about the front unit (the lane lightens under it) and the green drop marker
+  under the finger, mid-drag; the release clears both.
 - pause: Escape pauses; two screenshots 60 frames apart are the same picture; Escape resumes and the
   lane moves on; with the fuel emptied, the pause window's retry shows "Not enough Fuel!" (the
   screenshot changes where the message window stands) and the battle stays paused.
@@ -30,6 +33,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "battle"))
 from lane_screens_check import read_png  # noqa: E402
@@ -44,6 +48,8 @@ RESULT = re.compile(r"result window: (victory|defeat) at frame (\d+), coins show
 FIRST_CARD = (960 - (2 * 150 + 14) / 2 + 75, 18 + 88)
 # The trench buttons: over trench 0 (world x 4.4, on screen), and clamped to the right edge over trench 1.
 TRENCH_BUTTONS = ((1312, 280), (1880, 280))
+# The deck's second card: the grenade, a drag-and-drop weapon with a range from the front unit.
+SECOND_CARD = (FIRST_CARD[0] + 150 + 14, FIRST_CARD[1])
 OK_BUTTON = (960, 90 + 110)
 RETRY_BUTTON = (900, 188 + 270)
 TAP_FROM, TAP_EVERY, TAPS_UNTIL = 240, 60, 60 * 240
@@ -110,6 +116,24 @@ def differing(path_a, path_b, box=None):
         for x in range(x0, x1):
             i = x * bpp
             if max(abs(ra[i + k] - rb[i + k]) for k in range(3)) > 24:
+                count += 1
+    return count
+
+
+def greens(path):
+    """Pixels of pure drop-marker green."""
+    _, _, bpp, rows = read_png(path)
+    return sum(1 for row in rows for x in range(0, len(row), bpp) if row[x] < 40 and row[x + 1] > 220 and row[x + 2] < 40)
+
+
+def lighter(path_a, path_b):
+    """Pixels of the lower half that are lighter in b than in a."""
+    _, h, bpp, a = read_png(path_a)
+    _, _, _, b = read_png(path_b)
+    count = 0
+    for y in range(h // 2, h, 2):
+        for x in range(0, len(a[y]), bpp * 2):
+            if sum(b[y][x:x + 3]) > sum(a[y][x:x + 3]) + 15:
                 count += 1
     return count
 
@@ -208,9 +232,35 @@ def main():
             if pref(data, "location_1_wins") != MISSION:
                 failures.append("a defeat changed the location's wins")
 
+        # ---- drag and drop ----
+        data = fresh("drag")
+        f = 6600
+        lines = [t for t in (f"{g} tap {point(FIRST_CARD)}" for g in range(TAP_FROM, f - 60, TAP_EVERY))]
+        lines += [f"{f - 20} screenshot {folder}/drag-before.png", f"{f} tap {point(SECOND_CARD)}",
+                  f"{f + 20} down 1000 230", f"{f + 26} move 1020 234", f"{f + 32} move 1050 240",
+                  f"{f + 36} screenshot {folder}/drag-mid.png", f"{f + 50} up 1050 240",
+                  f"{f + 80} screenshot {folder}/drag-after.png"]
+        code, output = run(exe, data, lines, f + 82, folder, "drag")
+        failures += problems(code, output, "drag")
+        shots = [f"{folder}/drag-{n}.png" for n in ("before", "mid", "after")]
+        if all(os.path.exists(s) for s in shots):
+            if greens(shots[1]) < 500:
+                failures.append("no green drop marker under the finger mid-drag")
+            if greens(shots[2]) > 50:
+                failures.append("the drop marker stayed after the release")
+            if lighter(shots[0], shots[1]) < 20000:
+                failures.append("no range circle lightens the lane mid-drag")
+        else:
+            failures.append("the drag run took no screenshots")
+
         # ---- pause ----
         data = fresh("pause")
         set_pref(data, "fuel_count", 0)
+        # The fuel production clock starts now (a profile without one counts as full), so the tank stays
+        # empty for the run.
+        with sqlite3.connect(os.path.join(data, "prefs.sqlite")) as db:
+            db.execute('INSERT OR REPLACE INTO prefs ("key", "type", "int", "real", "text") VALUES (?, 3, NULL, NULL, ?)',
+                       ("fuel_production_start_time", time.strftime("%Y-%m-%d %H:%M:%S", time.localtime())))
         p = 600
         lines = [f"{TAP_FROM} tap {point(FIRST_CARD)}", f"{p} key Escape",
                  f"{p + 30} screenshot {folder}/pause-a.png", f"{p + 90} screenshot {folder}/pause-b.png",
@@ -225,6 +275,10 @@ def main():
                 failures.append("two screenshots 60 frames apart in the pause window differ")
             if differing(shots[1], shots[2]) < 500:
                 failures.append("retry short of fuel showed nothing")
+            if output.count("playing from wave config") != 1:
+                failures.append("retry short of fuel restarted the mission")
+            if pref(data, "fuel_count") != 0:
+                failures.append(f"the fuel is {pref(data, 'fuel_count')} after a retry short of fuel, not 0")
             if differing(shots[1], shots[3]) < 500:
                 failures.append("resuming did not move the battle on")
         else:

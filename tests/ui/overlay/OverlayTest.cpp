@@ -446,6 +446,35 @@ TEST_F(OverlayTest, RangeCircleTargetMarkerAndAimingModes) {
     EXPECT_FALSE(overlay.SpecialItemModeExitButton->activeSelf());
 }
 
+TEST_F(OverlayTest, TheBattlesDragShowsTheRangeCircleAndTheMarkerUntilRelease) {
+    GameOverlayWindowCtrl& overlay = Open();
+    host.Frame();
+    // Unaffordable: nothing is armed and no circle shows.
+    scene->SetCurrentCouragePoints(0);
+    scene->ReadyDragAndDropUnit(kPillbox);
+    EXPECT_FALSE(overlay.RangeCircle->activeSelf());
+    scene->SetCurrentCouragePoints(500);
+    scene->SetCurrentRagePoints(500);
+    overlay.RefreshItemButtons();
+    ItemButtonCtrl* grenade = overlay.GetItemButton(195);
+    ASSERT_NE(grenade, nullptr);
+    grenade->OnClickThis();
+    EXPECT_TRUE(overlay.RangeCircle->activeSelf()) << "grenade";
+    host.Frames(3);
+    EXPECT_TRUE(overlay.RangeCircle->activeSelf()) << "grenade later";
+    scene->ReadyDragAndDropUnit(kPillbox);
+    EXPECT_TRUE(overlay.RangeCircle->activeSelf());
+    scene->OnUpdateDragAndDrop({3, 5, 0});  // far above the ground: refused
+    EXPECT_TRUE(overlay.TargetItem->activeSelf());
+    EXPECT_EQ(overlay.TargetItemImage->color(), OverlayPlacement::TargetTint(false));
+    EXPECT_FLOAT_EQ(overlay._targetItemTargettedPosition.y, 0);  // kept on the ground band
+    scene->OnStopDragAndDrop({3, 5, 0});
+    EXPECT_FALSE(overlay.TargetItem->activeSelf());
+    EXPECT_FALSE(overlay.RangeCircle->activeSelf());
+    EXPECT_EQ(scene->_readyDropUnit, -1);
+    EXPECT_EQ(scene->currentCouragePoints(), 500);  // nothing placed, nothing paid
+}
+
 TEST_F(OverlayTest, EscapeOpensThePauseWindowOnlyWhileTheWarRunsUnpaused) {
     Open();
     host.Frame();
