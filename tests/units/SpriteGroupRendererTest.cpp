@@ -286,5 +286,28 @@ TEST_F(SpriteGroupRendererTest, AnItemWhoseRecordNamesAGroupIsDrawnByIt) {
     }
 }
 
+TEST_F(SpriteGroupRendererTest, TheShippedMortarTeamFiresItsEffectFromItsGunPoint) {
+    // The mortar team draws from Sprites_MortarTeam; its sheet's gun point is 0.13 ahead of and 0.10
+    // above its feet, on either side.
+    for (const bool enemy : {false, true}) {
+        SceneItemBaseCtrl& mortar = Add(410, enemy, 1);
+        SCOPED_TRACE(enemy ? "enemy" : "player");
+        Sprite* sprite = mortar.RenderHelper->spriteInstance.get();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->itemName, "Sprites_MortarTeam");
+        ASSERT_TRUE(sprite->material);
+        mortar.RenderHelper->SetState(Data::State::ATTACK);
+        host->Frames(3);
+        ASSERT_TRUE(Record(410).attackFXs && !Record(410).attackFXs->empty());
+        mortar.PlayAttackEffects(0);
+        ASSERT_EQ(mortar._attackFxs.size(), Record(410).attackFXs->size());
+        const engine::Vector3 effect = mortar._attackFxs.front().effect->transform().position();
+        const engine::Vector3 feet = mortar.RenderHelper->RenderContainer->transform().position();
+        EXPECT_NEAR(effect.x - feet.x, enemy ? -0.13f : 0.13f, 1e-4);
+        EXPECT_NEAR(effect.y - feet.y, 0.10f, 1e-4);
+        mortar.Unload();
+    }
+}
+
 }  // namespace
 }  // namespace units_test
