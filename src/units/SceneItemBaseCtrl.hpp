@@ -6,8 +6,10 @@
 //
 // The item's helpers sit on its own object (SceneItemBaseCtrl::BuildTemplate): the render helper (its
 // renderer lives under the "RenderContainer" child), the walk helper, the attack helper, the wave-graph
-// helper (it acts on enemy items only) and the two visibility detectors (children outside the render
-// container, which they switch). The walk's trench and guard reactions are the item's own operations.
+// helper (it acts on enemy items only), the widget helper (its "UIContainer" rides in the render
+// container, so the health bar and the texts keep to the unit's place) and the two visibility detectors
+// (children outside the render container, which they switch). The walk's trench and guard reactions and
+// the hits the item takes are the item's own operations.
 //
 // Life rules:
 // 1. SetData resets every per-life field before anything can observe it: the kill and move listeners

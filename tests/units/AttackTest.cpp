@@ -183,6 +183,31 @@ TEST_F(AttackTest, AGuardKeeperFiresOnlyFromItsGuardPositionARunAndHitUnitWhileW
     EXPECT_EQ(rifleman.GetRenderState(), Data::State::ATTACK);
 }
 
+TEST_F(AttackTest, AnInTrenchAttackerFiresOnlyFromATrenchAndAShellFirerOnlyReloads) {
+    Gunner(kRifleman);
+    Target(kOfficer);
+    Record(kRifleman).inTrenchAttack = true;
+    SceneItemBaseCtrl& gunner = Add(kRifleman, false, 0);
+    SceneItemBaseCtrl& enemy = Post(kOfficer, true, 1);
+    host->RunFor(0.5f);
+    EXPECT_EQ(Lost(enemy), 0) << "out of a trench it holds its fire";
+    gunner.isInTrench = true;
+    host->RunFor(0.5f);
+    EXPECT_GT(Lost(enemy), 0);
+
+    // A unit that fires shells deals nothing itself (the shell would); its reload runs all the same.
+    Record(kRifleman).inTrenchAttack = false;
+    Record(kRifleman).isProjectile = true;
+    SceneItemBaseCtrl& mortar = Add(kRifleman, false, 0);
+    SceneItemBaseCtrl& other = Post(kOfficer, true, 1.5f);
+    gunner.Unload();
+    enemy.Unload();
+    host->Frames(2);
+    EXPECT_EQ(Lost(other), 0);
+    EXPECT_TRUE(mortar.AttackHelper->onReload);
+    EXPECT_EQ(mortar.GetRenderState(), Data::State::ATTACK);
+}
+
 TEST_F(AttackTest, TheSpyNeverFires) {
     Data::SceneItemData& spy = Record(ItemIds::SPY);
     spy.isWalkable = false;
