@@ -2,6 +2,8 @@
 // 1280x720 on SDL's software renderer, beside the same view once the weather objects are gone:
 //   Backdrop/<mission>/1   the backdrop with the mission's weather (rain, snow, leaves, mist, smoke)
 //   Backdrop/<mission>/0   the same backdrop without the weather objects (its tints kept)
+//   Backdrop/<mission>/-1  the same without the weather objects and untinted (every colour white): what
+//                          the tints cost, since a tinted picture is drawn with its colours modulated
 // The counter blendedScreens is the area the view blends, in screens (BackdropCost): the backdrop and
 // its weather keep it at most 2. No enemies are sent, so the view stays the same from frame to frame.
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/MemoryPreferenceStore.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
@@ -41,7 +44,8 @@ std::string ReadFile(const std::string& path) {
 
 void BM_Backdrop(benchmark::State& state) {
     const int mission = static_cast<int>(state.range(0));
-    const bool weather = state.range(1) != 0;
+    const bool weather = state.range(1) > 0;
+    const bool tinted = state.range(1) >= 0;
     engine::Debug::SetConsoleEnabled(false);
     {
         engine::TestHost host;
@@ -74,6 +78,10 @@ void BM_Backdrop(benchmark::State& state) {
             // No bird flights during the measure: they come and go.
             backdrop->DynamicsHelper->enableBirds = false;
             if (!weather) backdrop->DynamicsHelper->UnloadMission();
+            if (!tinted)
+                for (auto* sprite :
+                     backdrop->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+                    sprite->color = engine::Color::white();
             host.RunFor(0.5f);
             for (auto _ : state)
                 host.Frame();
@@ -95,6 +103,6 @@ void BM_Backdrop(benchmark::State& state) {
 // Western Front clear (4), rain (50) and wind (28); Frozen Front snow (94); Iron Storm rain and smoke
 // (120); Mountain Gate mist (266).
 BENCHMARK(BM_Backdrop)
-    ->ArgsProduct({{4, 50, 28, 94, 120, 266}, {1, 0}})
+    ->ArgsProduct({{4, 50, 28, 94, 120, 266}, {1, 0, -1}})
     ->ArgNames({"mission", "weather"})
     ->Unit(benchmark::kMillisecond);
