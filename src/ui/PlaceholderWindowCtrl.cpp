@@ -48,12 +48,25 @@ void PlaceholderWindowCtrl::Build(engine::GameObject& root, const std::string& w
     frame.closeButton->onClick().AddPersistentListener(close);
 }
 
+namespace {
+
+// The builder of a stand-in, a type of its own so that IsStandIn can tell it from a real window's.
+struct StandInBuilder {
+    std::string name;
+    std::string heading;
+    void operator()(engine::GameObject& root) const { PlaceholderWindowCtrl::Build(root, name, heading); }
+};
+
+}  // namespace
+
 void PlaceholderWindowCtrl::RegisterStandIns() {
     for (const UIController::WindowTemplate& window : UIController::WindowTemplates()) {
         if (engine::Templates::Has(window.name)) continue;
-        engine::Templates::Register(window.name,
-                                    [name = window.name, heading = window.heading](engine::GameObject& root) {
-                                        Build(root, name, heading);
-                                    });
+        engine::Templates::Register(window.name, StandInBuilder{window.name, window.heading});
     }
+}
+
+bool PlaceholderWindowCtrl::IsStandIn(std::string_view templateName) {
+    const engine::Template* made = engine::Templates::Get(templateName);
+    return made != nullptr && made->build.target<StandInBuilder>() != nullptr;
 }

@@ -5,6 +5,7 @@
 // registered under the same name, replaces it.
 
 #include <string>
+#include <string_view>
 
 #include "ui/ClosableWindowCtrl.hpp"
 
@@ -28,4 +29,7 @@ public:
     // Registers a stand-in for every window template (UIController::WindowTemplates) that has no
     // template yet.
     static void RegisterStandIns();
+    // Whether the template of that name is a stand-in (registered by RegisterStandIns and not replaced
+    // since by a real window's builder).
+    static bool IsStandIn(std::string_view templateName);
 };

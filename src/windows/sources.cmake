@@ -1,6 +1,10 @@
 # The meta-game windows.
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuLocationItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuMissionItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuWindowTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MissionDetailsPanelCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionLoadingWindowCtrl.cpp
   # The settings group: settings, profile, feedback, language, rate, share, social, other games.
   ${CMAKE_CURRENT_LIST_DIR}/SettingsGroupUi.cpp

@@ -78,9 +78,11 @@ protected:
                (host->RunFor(0.2f), true);
     }
 
-    static std::string Label(const char* name) {
+    // "Nickname" or "Rank" of the main menu's profile panel.
+    static std::string Label(const std::string& name) {
+        const std::string path = name == "Rank" ? "RankBadge/RankText" : name + "/Text";
         const engine::GameObject* object =
-            engine::GameObject::Find(std::string("UIRoot/Overlay/MainMenuWindow/ProfileCard/") + name);
+            engine::GameObject::Find("UIRoot/Overlay/MainMenuWindow/ProfilePanel/" + path);
         const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
         return text ? text->text() : "(no label " + std::string(name) + ")";
     }
@@ -150,15 +152,15 @@ TEST_F(HostStartupTest, TheLoadingScreenGivesWayToTheMainMenuWithoutAnEmptyFrame
         host->Frame();
         const engine::Image shot = host->CaptureFrame();
         ASSERT_FALSE(shot.empty());
-        // The loading bar's frame at the bottom, or the main menu's profile card in the middle.
+        // The loading bar's frame at the bottom, or the main menu's green battle button.
         const auto near = [](engine::Color c, int r, int g, int b) {
             return std::abs(c.r * 255 - r) < 8 && std::abs(c.g * 255 - g) < 8 && std::abs(c.b * 255 - b) < 8;
         };
         const engine::Color bar = shot.GetPixelAtScreenPoint({1020, 86});
-        const engine::Color card = shot.GetPixelAtScreenPoint({360, 300});
-        frames.push_back(near(bar, 14, 16, 11)    ? Seen::Loading
-                         : near(card, 72, 82, 58) ? Seen::Menu
-                                                  : Seen::Neither);
+        const engine::Color battle = shot.GetPixelAtScreenPoint({520, 30});
+        frames.push_back(near(bar, 14, 16, 11)       ? Seen::Loading
+                         : near(battle, 61, 154, 77) ? Seen::Menu
+                                                     : Seen::Neither);
     }
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back(), Seen::Menu);

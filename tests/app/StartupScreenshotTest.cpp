@@ -46,11 +46,12 @@ TEST_F(StartupScreenshotTest, LoadingScreenThenMainScene) {
     const engine::Image main = host->CaptureFrame();
     ASSERT_FALSE(main.empty());
     EXPECT_TRUE(host->SaveScreenshot(std::string(LANEWAR_APP_SCREENSHOTS) + "/main-scene.png"));
-    // The main-menu stand-in: its profile card with the band at the top.
-    const engine::Color band = main.GetPixelAtScreenPoint({360, 493});
-    const engine::Color card = main.GetPixelAtScreenPoint({360, 300});
-    EXPECT_TRUE(Near(band, 122, 98, 52)) << Describe(band);
-    EXPECT_TRUE(Near(card, 72, 82, 58)) << Describe(card);
+    // The main menu: its opaque backdrop in the bottom-left corner, the green battle button at the
+    // bottom in the middle.
+    const engine::Color menuBackdrop = main.GetPixelAtScreenPoint({20, 20});
+    const engine::Color battle = main.GetPixelAtScreenPoint({520, 30});
+    EXPECT_TRUE(Near(menuBackdrop, 30, 35, 26)) << Describe(menuBackdrop);
+    EXPECT_TRUE(Near(battle, 61, 154, 77)) << Describe(battle);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
@@ -65,11 +66,11 @@ TEST_F(StartupScreenshotTest, MainSceneInTheDevicesLanguageWithItsFont) {
     host->RunFor(0.2f);
     EXPECT_TRUE(host->SaveScreenshot(std::string(LANEWAR_APP_SCREENSHOTS) + "/main-scene-ru.png"));
     engine::GameObject* caption =
-        engine::GameObject::Find("UIRoot/Overlay/MainMenuWindow/ProfileCard/RankCaption");
+        engine::GameObject::Find("UIRoot/Overlay/MainMenuWindow/ProfilePanel/RankLabel/Text");
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->GetComponent<engine::Text>()->text(), "Звание игрока");
+    EXPECT_EQ(caption->GetComponent<engine::Text>()->text(), "ЗВАНИЕ");
     // The default name is a text of the table too.
-    EXPECT_EQ(engine::GameObject::Find("UIRoot/Overlay/MainMenuWindow/ProfileCard/Nickname")
+    EXPECT_EQ(engine::GameObject::Find("UIRoot/Overlay/MainMenuWindow/ProfilePanel/Nickname/Text")
                   ->GetComponent<engine::Text>()
                   ->text(),
               "Игрок");

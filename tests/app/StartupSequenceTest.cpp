@@ -341,13 +341,15 @@ TEST_F(StartupSequenceTest, StopEndsTheProcessStateStoreFirst) {
 TEST_F(StartupSequenceTest, TheComponentsAboveTheStoreHearItAfterStartUp) {
     engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
     ASSERT_TRUE(RunStartUp());
-    host->Frame();
+    // The main menu's first refresh reads the units' upgrade levels, which stores each one's first
+    // value (a saving write); that save is over after its short wait.
+    host->RunFor(0.2f);
     LocalStore& store = *LocalStore::instance;
 
     // The saved-game synchronisation (made before the store, in the loading scene) restarts its save
     // routine on a saving write.
     ASSERT_TRUE(GameServicesController::instance);
-    EXPECT_FALSE(GameServicesController::instance->saveRoutine.running());  // the load saved nothing
+    EXPECT_FALSE(GameServicesController::instance->saveRoutine.running());  // nothing keeps saving
     store.SetCoinCount(1234);
     EXPECT_TRUE(GameServicesController::instance->saveRoutine.running());
 
@@ -360,7 +362,7 @@ TEST_F(StartupSequenceTest, TheComponentsAboveTheStoreHearItAfterStartUp) {
 
     // The main menu redraws the profile when the rank changes.
     ASSERT_TRUE(MainMenuWindowCtrl::instance);
-    engine::Text* rank = MainMenuWindowCtrl::instance->RankLabel.get();
+    engine::Text* rank = MainMenuWindowCtrl::instance->RankText.get();
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->text(), std::to_string(store.currentRank()));
     store.SetXp(100000);

@@ -40,8 +40,9 @@ TEST_F(WindowScreenshotTest, EscapeClosesTheWindowOverTheMainMenu) {
         const float scale = static_cast<float>(width) / 1280.0f;
         // Inside the settings window's panel, between a switch's name and its button.
         const engine::Vector2 panel{600 * scale, 360 * scale};
-        const engine::Vector2 card{360 * scale, 300 * scale};  // the main menu's profile card
+        const engine::Vector2 card{360 * scale, 300 * scale};  // the main menu's map
         const engine::Vector2 side{100 * scale, 300 * scale};  // the menu's backdrop beside the window
+        const engine::Image menu = host->CaptureFrame();
 
         UIController::Current()->ShowSettingsWindow();
         host->RunFor(0.4f);
@@ -59,10 +60,14 @@ TEST_F(WindowScreenshotTest, EscapeClosesTheWindowOverTheMainMenu) {
         const engine::Image after = host->CaptureFrame();
         EXPECT_TRUE(
             host->SaveScreenshot(std::string(LANEWAR_UI_SCREENSHOTS) + "/escape-after-" + size + ".png"));
-        EXPECT_TRUE(Near(after.GetPixelAtScreenPoint(panel), 72, 82, 58))
-            << Describe(after.GetPixelAtScreenPoint(panel));
-        EXPECT_TRUE(Near(after.GetPixelAtScreenPoint(card), 72, 82, 58))
-            << Describe(after.GetPixelAtScreenPoint(card));
+        // The menu as it was before the window opened.
+        for (const engine::Vector2 point : {panel, card}) {
+            const engine::Color was = menu.GetPixelAtScreenPoint(point);
+            EXPECT_TRUE(Near(after.GetPixelAtScreenPoint(point), static_cast<int>(std::lround(was.r * 255)),
+                             static_cast<int>(std::lround(was.g * 255)),
+                             static_cast<int>(std::lround(was.b * 255))))
+                << Describe(after.GetPixelAtScreenPoint(point)) << " where the menu showed " << Describe(was);
+        }
         EXPECT_FALSE(WindowController::instance->BackButton->activeSelf());
         // Beside the window the menu showed dimmed; now as it is.
         const engine::Color dimmed = before.GetPixelAtScreenPoint(side);
@@ -86,7 +91,8 @@ TEST_F(WindowScreenshotTest, TheDevelopmentStartShowsTheLoadingBarRisingThenTheB
     ASSERT_TRUE(host->RunUntil(
         [] { return MissionLoadingWindowCtrl::instance && MissionLoadingWindowCtrl::instance->IsActive(); },
         900));
-    EXPECT_FALSE(MainMenuWindowCtrl::instance && MainMenuWindowCtrl::instance->IsActive());
+    EXPECT_FALSE(MainMenuWindowCtrl::instance && MainMenuWindowCtrl::instance->IsActive() &&
+                 !MainMenuWindowCtrl::instance->isClosing);
     EXPECT_FALSE(GameOverlayWindowCtrl::instance);
 
     // The bar's fill along its middle row (the bar lies at y 100..137, x 273..1007 at this size).
