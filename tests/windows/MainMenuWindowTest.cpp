@@ -323,6 +323,22 @@ TEST_F(MainMenuTest, PageNamesEndAtTheirList) {
     EXPECT_EQ(menu.GetLocationName(-1), "");
 }
 
+TEST_F(MainMenuTest, APageOfALocationWithoutARecordKeepsItsPlace) {
+    MainMenuWindowCtrl& menu = OpenMenu();
+    MainMenuLocationItemCtrl& page = Page();
+    // Without a catalogue no location has a record, so no last mission: nothing to step back from
+    // (stepping back from a missing end would never stop).
+    items.reset();
+    page.SetMissionIndex(75, L::LOCATION_2);
+    EXPECT_EQ(page._missionIndex, 75);
+    EXPECT_EQ(page.location, L::LOCATION_2);
+    page.SetMissionIndex(-9, L::LOCATION_2);
+    EXPECT_EQ(page._missionIndex, 1);
+    EXPECT_EQ(page.location, L::LOCATION_1);
+    // The battle button then starts from mission 1.
+    EXPECT_EQ(menu.NextMission(), 1 + store->GetWins(L::LOCATION_1));
+}
+
 TEST_F(MainMenuTest, LockedLocationTabsOfferTheirPackUntilUnlocked) {
     Wins(12);
     MainMenuWindowCtrl& menu = OpenMenu();
