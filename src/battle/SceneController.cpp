@@ -34,6 +34,7 @@
 #include "units/ParticleItemCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemPixelSpriteCtrl.hpp"
+#include "units/SceneItemPrefabCtrl.hpp"
 #include "units/SceneItemSpriteCtrl.hpp"
 #include "units/SceneItemUICtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
@@ -616,6 +617,7 @@ void SceneController::RegisterTemplate() {
     engine::Templates::Register(RaisingTextPrefabCtrl::kTemplate, RaisingTextPrefabCtrl::BuildTemplate);
     engine::Templates::Register(HealthBarPrefabCtrl::kTemplate, HealthBarPrefabCtrl::BuildTemplate);
     SceneItemSpriteCtrl::RegisterTemplates();
+    SceneItemPrefabCtrl::RegisterTemplates();
     // The battle camera: the controller's object (shakes and focus moves) over the camera object (the
     // player's pans), sized to show the same lane span on every screen.
     engine::Templates::Register(kMainCamera, [](GameObject& root) {
@@ -662,4 +664,7 @@ void SceneController::BuildTemplate(GameObject& root, SceneController& scene) {
         scene.particlesPooler.emplace_back(name, 4);
     for (const std::string& name : SceneItemSpriteCtrl::TemplateNames())
         scene.sceneItemSpritesPoolers.emplace_back(name, 2);
+    // One pool per armature renderer, but for the trucks': the stage draws the truck from its pixel sheet.
+    for (const std::string& name : SceneItemPrefabCtrl::TemplateNames())
+        if (!name.ends_with("Truck")) scene.sceneItemPrefabsPoolers.emplace_back(name, 1);
 }

@@ -32,6 +32,7 @@
 #include "ui/MessageLogItemCtrl.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/TutorialController.hpp"
+#include "ui/UnitPreview.hpp"
 #include "ui/WindowController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/widgets/ResourceItemCtrl.hpp"
@@ -555,7 +556,8 @@ std::shared_ptr<engine::Sprite> UIController::GetSpriteByName(std::string_view n
 const engine::Template* UIController::GetArmatureUIPrefabById(int id) const {
     for (const ArmatureUIPrefab& prefab : ArmatureUIPrefabs)
         if (prefab.itemId == id) return engine::Templates::Get(prefab.templateName);
-    return nullptr;
+    // Every unit with a pixel sheet has a live preview made for it.
+    return SceneItemPixelUIPrefabCtrl::TemplateFor(id);
 }
 
 const engine::Template* UIController::GetShopItemPrefabByName(std::string_view name) const {

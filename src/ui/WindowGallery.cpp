@@ -8,6 +8,7 @@
 #include "engine/time/Time.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 #include "ui/UIController.hpp"
+#include "ui/UnitPreviewGalleryWindowCtrl.hpp"
 #include "ui/WindowController.hpp"
 #include "ui/widgets/WidgetGalleryWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
@@ -18,6 +19,8 @@ WindowGallery::WindowGallery(std::string folder) : folder_(std::move(folder)) {
     // The shared widgets' own window, after the game's.
     WidgetGalleryWindowCtrl::RegisterTemplate();
     templates_.push_back(WidgetGalleryWindowCtrl::kTemplate);
+    UnitPreviewGalleryWindowCtrl::RegisterTemplate();
+    templates_.push_back(UnitPreviewGalleryWindowCtrl::kTemplate);
     listener_ = engine::Debug::Listeners().Add([this](engine::LogType type, const std::string&) {
         if (type == engine::LogType::Error) ++errors_;
     });

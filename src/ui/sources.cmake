@@ -10,6 +10,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ProgressPanelCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIBehaviour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitPreview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitPreviewGalleryWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UtilsUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowGallery.cpp

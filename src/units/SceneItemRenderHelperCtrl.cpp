@@ -55,6 +55,10 @@ void SceneItemRenderHelperCtrl::Init() {
         } else if (!render.armaturePrefabName.empty()) {
             prefabInstance = scene->GetSceneItemPrefabByName(render.armaturePrefabName);
             Attach(prefabInstance.get(), RenderContainer.get());
+            if (SceneItemPrefabCtrl* prefab = prefabInstance.get()) {
+                prefab->Init();
+                prefab->ChangeSprites(parent->isEnemy ? 1 : 0);
+            }
         }
     }
     _RandomizePosition();
@@ -100,12 +104,7 @@ void SceneItemRenderHelperCtrl::SetSortingOrder(int /*ignored*/) {
         sprite->SetSortingOrder(sortingOrder);
         return;
     }
-    // The armature renderer takes its order as depth as well.
-    engine::Component* other = prefabInstance.get();
-    if (other == nullptr) return;
-    engine::Vector3 local = other->transform().localPosition();
-    local.z = -static_cast<float>(sortingOrder) / 1000.0f;
-    other->transform().SetLocalPosition(local);
+    if (SceneItemPrefabCtrl* prefab = prefabInstance.get()) prefab->SetSortingOrder(sortingOrder);
 }
 
 void SceneItemRenderHelperCtrl::Flip(bool isTrue) {
@@ -119,11 +118,14 @@ void SceneItemRenderHelperCtrl::SetState(Data::State state) {
         pixel->SetState(state);
     else if (SceneItemSpriteCtrl* sprite = spriteInstance.get())
         sprite->SetState(state);
+    else if (SceneItemPrefabCtrl* prefab = prefabInstance.get())
+        prefab->SetState(state);
 }
 
 void SceneItemRenderHelperCtrl::WearMask(bool isTrue) {
-    // Pixel sheets carry no mask; the armature renderer shows its own once it is drawn.
+    // Pixel sheets carry no mask.
     if (SceneItemSpriteCtrl* sprite = spriteInstance.get()) sprite->WearMask(isTrue);
+    if (SceneItemPrefabCtrl* prefab = prefabInstance.get()) prefab->WearMask(isTrue);
 }
 
 void SceneItemRenderHelperCtrl::FadeOut(float time) {
@@ -152,6 +154,8 @@ engine::Vector3 SceneItemRenderHelperCtrl::GetGunPointPosition() const {
         return pixel->GunPoint->transform().position();
     if (const SceneItemSpriteCtrl* sprite = spriteInstance.get(); sprite && sprite->GunPoint)
         return sprite->GunPoint->transform().position();
+    if (const SceneItemPrefabCtrl* prefab = prefabInstance.get(); prefab && prefab->GunPoint)
+        return prefab->GunPoint->transform().position();
     if (const SceneItemBaseCtrl* parent = _parent.get()) return parent->transform().position();
     return transform().position();
 }

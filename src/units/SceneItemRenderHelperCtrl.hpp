@@ -15,8 +15,8 @@
 //    truncate((0.6 - container y) x 1000) + 20, so a unit lower on the lane is drawn in front.
 // 3. FadeOut(t) waits 8 s of game time on the item, then fades the renderer over t; unloading the item
 //    ends the wait, so only items that stay on the field after death fade.
-// 4. The armature renderer is not drawn yet: an item whose record names only that holds the pooled
-//    object (so its pool is used and given back as it will be) and shows nothing.
+// 4. The armature renderer gets Init and its side's sprites (ChangeSprites: 0 player, 1 enemy) when it
+//    is handed out, and every state, mask and draw order after that.
 //
 // Main thread only.
 

@@ -2,9 +2,11 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ParticleItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticleItemCtrlTemplates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemArmatureTemplates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemAttackHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemBaseCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemPixelSpriteCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneItemPrefabCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemRenderHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemUICtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemWalkHelperCtrl.cpp
@@ -12,4 +14,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SpriteChangerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheetAnimationComponentCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisiblityDetectorCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WeaponPrefabCtrls.cpp
 )

@@ -23,6 +23,7 @@ void Armature::SetData(std::shared_ptr<const ArmatureData> data) {
     ++playSerial_;
     playing_ = false;
     loop_ = false;
+    passesLeft_ = 0;
     animation_ = nullptr;
     current_.clear();
     time_ = 0;
@@ -49,6 +50,10 @@ float Armature::AnimationDuration(std::string_view animation) const {
 }
 
 bool Armature::Play(std::string_view animation, bool loop) {
+    return PlayTimes(animation, loop ? 0 : 1);
+}
+
+bool Armature::PlayTimes(std::string_view animation, int times) {
     const AnimationData* a = data_ ? data_->GetAnimation(animation) : nullptr;
     if (a == nullptr) {
         Debug::LogWarning("Armature " + Quote(data_ ? data_->name() : std::string("(no data)")) + " on " +
@@ -59,15 +64,32 @@ bool Armature::Play(std::string_view animation, bool loop) {
     animation_ = a;
     current_ = a->name;
     time_ = 0;
-    loop_ = loop;
+    loop_ = times == 0;
+    passesLeft_ = times > 1 ? times - 1 : 0;
     playing_ = true;
     PoseAt(a, 0);
+    return true;
+}
+
+bool Armature::SeekToFraction(std::string_view animation, float fraction) {
+    const AnimationData* a = data_ ? data_->GetAnimation(animation) : nullptr;
+    if (a == nullptr) {
+        Debug::LogWarning("Armature " + Quote(data_ ? data_->name() : std::string("(no data)")) +
+                          " cannot seek in unknown animation " + Quote(animation));
+        return false;
+    }
+    const float f = std::isfinite(fraction) ? Mathf::Clamp(fraction, 0.0f, 1.0f) : 0.0f;
+    if (!playing_ || animation_ != a) return Sample(animation, f * a->duration);
+    ++playSerial_;
+    time_ = f * a->duration;
+    PoseAt(a, time_);
     return true;
 }
 
 void Armature::Stop() {
     ++playSerial_;
     playing_ = false;
+    passesLeft_ = 0;
 }
 
 bool Armature::Sample(std::string_view animation, float time) {
@@ -115,7 +137,13 @@ void Armature::Advance(float seconds) {
         }
     } else {
         time_ += seconds;
-        if (time_ >= duration) {
+        // A pass that ends with passes left goes on into the next one (at most once per frame).
+        if (time_ >= duration && passesLeft_ > 0 && duration > 0) {
+            --passesLeft_;
+            time_ = std::min(time_ - duration, duration);
+            ended = true;
+        }
+        if (time_ >= duration && passesLeft_ == 0) {
             time_ = duration;
             playing_ = false;
             ended = true;

@@ -11,6 +11,11 @@
 //   wraps and raises `animationEnded` in each frame in which it came round (once, even when a long
 //   frame covered several loops). A looping animation of zero duration holds its pose and raises
 //   nothing; a once-animation of zero duration ends in the first frame after Play.
+// - PlayTimes(name, n) plays `name` n times in a row (0: endlessly, as Play with loop) and then stops
+//   on its last frame; `animationEnded` is raised at the end of each pass. Play(name, false) is
+//   PlayTimes(name, 1).
+// - SeekToFraction(name, f) moves `name` to f (clamped to 0..1) of its duration: playing on from there
+//   when `name` is the animation playing, otherwise holding that pose (as Sample does).
 // - A listener may call Play, Stop or Sample; the armature then stays as the listener left it.
 // - Stop() holds the current pose and raises nothing. Sample(name, t) stops playback and holds the
 //   pose at exactly t seconds of `name` (the sprite-sheet composer poses frames this way).
@@ -51,11 +56,16 @@ public:
     // ---- Playback ----
     // False (with a warning) when there is no animation of that name.
     bool Play(std::string_view animation, bool loop = true);
+    // 0 plays endlessly; a negative count counts as 1.
+    bool PlayTimes(std::string_view animation, int times);
+    bool SeekToFraction(std::string_view animation, float fraction);
     void Stop();
     bool Sample(std::string_view animation, float time);
 
     bool isPlaying() const { return playing_; }
     bool isLooping() const { return loop_; }
+    // The passes still to play after the current one (0 when looping or on the last pass).
+    int passesLeft() const { return passesLeft_; }
     // The animation last played or sampled; empty before any.
     const std::string& currentAnimation() const { return current_; }
     // Seconds into the current animation.
@@ -133,6 +143,7 @@ private:
     float time_ = 0;
     bool playing_ = false;
     bool loop_ = false;
+    int passesLeft_ = 0;
     bool flipX_ = false;
     std::uint64_t playSerial_ = 0;  // changes with every Play, Stop, Sample or SetData
 };

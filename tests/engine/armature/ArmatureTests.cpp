@@ -297,3 +297,49 @@ TEST_F(SampleArmature, AttachedObjectFollowsItsBoneAndDropsOutWhenDestroyed) {
     ASSERT_TRUE(armature->Sample("attack", 0.1f));  // no follower left to move
     host.Frame();
 }
+
+TEST_F(SampleArmature, PlayTimesPlaysThatManyPassesThenHoldsTheLastFrame) {
+    // "attack" lasts 0.5 s: four frames a pass.
+    struct Case {
+        int times;
+        int framesPlaying;  // frames after which it still plays
+        std::size_t ends;   // end notices once it stopped
+    };
+    for (const Case c : {Case{1, 3, 1}, Case{3, 11, 3}, Case{-2, 3, 1}}) {
+        SCOPED_TRACE("times " + std::to_string(c.times));
+        ended.clear();
+        ASSERT_TRUE(armature->PlayTimes("attack", c.times));
+        EXPECT_FALSE(armature->isLooping());
+        host.Frames(c.framesPlaying);
+        EXPECT_TRUE(armature->isPlaying());
+        host.Frame();
+        EXPECT_FALSE(armature->isPlaying());
+        EXPECT_FLOAT_EQ(armature->currentTime(), 0.5f);
+        host.Frames(8);
+        EXPECT_EQ(ended.size(), c.ends);
+    }
+    // 0 plays endlessly, like a loop.
+    ASSERT_TRUE(armature->PlayTimes("attack", 0));
+    EXPECT_TRUE(armature->isLooping());
+    host.Frames(40);
+    EXPECT_TRUE(armature->isPlaying());
+}
+
+TEST_F(SampleArmature, SeekToFractionMovesThePlayingAnimationOnOrHoldsAnother) {
+    ASSERT_TRUE(armature->Play("attack", false));
+    ASSERT_TRUE(armature->SeekToFraction("attack", 0.25f));
+    EXPECT_FLOAT_EQ(armature->currentTime(), 0.125f);
+    EXPECT_TRUE(armature->isPlaying()) << "the playing animation plays on from there";
+    host.Frame();
+    EXPECT_FLOAT_EQ(armature->currentTime(), 0.25f);
+
+    // Another animation is posed and held; fractions outside 0..1 are clamped.
+    ASSERT_TRUE(armature->SeekToFraction("idle", 2.0f));
+    EXPECT_FALSE(armature->isPlaying());
+    EXPECT_EQ(armature->currentAnimation(), "idle");
+    EXPECT_FLOAT_EQ(armature->currentTime(), 1.0f);
+    ASSERT_TRUE(armature->SeekToFraction("attack", 0.1f));
+    ExpectNear(armature->BoneWorldPosition("hand"), HandInAttack(0.05f));
+    EXPECT_FALSE(armature->SeekToFraction("missing", 0.5f));
+    EXPECT_EQ(armature->currentAnimation(), "attack");
+}

@@ -1,5 +1,9 @@
 // The animator: triggers, Play, clip curves, events at clip times, unscaled update at time scale 0.
 #include "UiTestSupport.hpp"
+#include "engine/render/QuadRenderer.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/animation/Animator.hpp"
 #include "engine/ui/animation/AnimatorControllers.hpp"
@@ -175,6 +179,44 @@ TEST_F(AnimatorTest, ReadyMadeControllersExist) {
     EXPECT_EQ(fill->Triggers(), (std::vector<std::string>{"fill", "spend"}));
     auto end = AnimatorControllers::Get("ShowHideAnimationEnd");
     EXPECT_EQ(end->FindState("Hide")->clip->events.at(0).functionName, "OnAnimationEndEvent");
+}
+
+TEST_F(AnimatorTest, ClipsTintAndSwapPicturesOfWorldRenderers) {
+    // A world object (no canvas): a sprite renderer on the root, a quad below it.
+    GameObject& root = GameObject::Create("Bonus");
+    auto& sprite = root.AddComponent<SpriteRenderer>();
+    GameObject& glow = GameObject::Create("Glow", &root);
+    auto& quad = glow.AddComponent<QuadRenderer>();
+    auto picture = [](int size) { return Sprite::Create(Texture::Create(size, size)); };
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "Destroyed";
+    clip->length = 1;
+    clip->sprites = {picture(4), picture(8), picture(16)};
+    clip->curves.push_back(
+        {"", AnimProperty::Sprite,
+         AnimationCurve::Points({{0, 0}, {0.5f, 1}, {0.9f, 7}}, AnimationCurve::Mode::Constant)});
+    clip->curves.push_back({"", AnimProperty::Alpha, AnimationCurve::Linear(0, 1, 1, 0)});
+    clip->curves.push_back({"Glow", AnimProperty::ColorG, AnimationCurve::Linear(0, 1, 1, 0)});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back({"Idle", nullptr, 1});
+    controller->states.push_back({"Destroyed", clip, 1});
+    controller->transitions.push_back({"*", "Destroyed", "destroyed"});
+    controller->defaultState = "Idle";
+    Animator& a = root.AddComponent<Animator>();
+    a.SetController(controller);
+    host.SetStep(0.25f);
+    a.SetTrigger("destroyed");
+    host.Frame();  // enters at 0 and advances to 0.25
+    EXPECT_EQ(sprite.sprite, clip->sprites[0]);
+    EXPECT_NEAR(sprite.color.a, 0.75f, 1e-4f);
+    EXPECT_NEAR(quad.colors[0].g, 0.75f, 1e-4f);
+    EXPECT_NEAR(quad.colors[3].g, 0.75f, 1e-4f) << "every vertex of the quad";
+    EXPECT_FLOAT_EQ(quad.colors[0].r, 1);
+    host.Frame();  // 0.5
+    EXPECT_EQ(sprite.sprite, clip->sprites[1]);
+    host.Frames(2);  // 1.0: an index past the list shows its last picture
+    EXPECT_EQ(sprite.sprite, clip->sprites[2]);
+    EXPECT_NEAR(sprite.color.a, 0, 1e-4f);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct Sprite;
+
 enum class AnimProperty {
     AnchoredPositionX,
     AnchoredPositionY,  // RectTransform (local position on a plain Transform)
@@ -24,15 +26,18 @@ enum class AnimProperty {
     LocalScaleZ,
     LocalScaleXY,  // x and y together
     RotationZ,     // local z rotation in degrees
-    Alpha,         // the CanvasGroup's alpha when the object has one, else the graphic's
+    Alpha,         // the CanvasGroup's alpha when the object has one, else ColorA's
     ColorR,
     ColorG,
     ColorB,
-    ColorA,      // the graphic's colour
+    ColorA,      // the graphic's colour; without a graphic, a sprite renderer's colour or a quad's
+                 // (all four vertices)
     Active,      // the object's own active flag (value >= 0.5: active)
     FillAmount,  // a UIImage's fill amount
     SizeDeltaX,
     SizeDeltaY,
+    Sprite,  // a sprite renderer's (or UI image's) sprite: the clip's sprites[truncate(value)],
+             // clamped to the list (use a Constant curve of indices)
 };
 
 struct Keyframe {
@@ -83,6 +88,8 @@ struct AnimationClip {
     bool loop = false;
     std::vector<AnimationBinding> curves;
     std::vector<AnimationEvent> events;
+    // The pictures Sprite curves choose from.
+    std::vector<std::shared_ptr<Sprite>> sprites;
 
     float Length() const;
 };

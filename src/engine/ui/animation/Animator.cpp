@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/QuadRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/animation/AnimatorControllers.hpp"
 #include "engine/ui/core/RectTransform.hpp"
@@ -190,6 +192,36 @@ void Animator::Dispatch(const std::string& function) {
 
 namespace {
 
+// The colour a colour curve drives: the UI graphic's, else a sprite renderer's, else a quad's.
+void ApplyColor(GameObject& o, AnimProperty p, float v) {
+    auto set = [p, v](Color c) {
+        if (p == AnimProperty::ColorR) c.r = v;
+        if (p == AnimProperty::ColorG) c.g = v;
+        if (p == AnimProperty::ColorB) c.b = v;
+        if (p == AnimProperty::ColorA) c.a = v;
+        return c;
+    };
+    if (auto* gr = o.GetComponent<Graphic>()) {
+        gr->SetColor(set(gr->color()));
+    } else if (auto* sprite = o.GetComponent<SpriteRenderer>()) {
+        sprite->color = set(sprite->color);
+    } else if (auto* quad = o.GetComponent<QuadRenderer>()) {
+        quad->SetColor(set(quad->colors[0]));
+    }
+}
+
+void ApplySprite(GameObject& o, const std::vector<std::shared_ptr<Sprite>>& sprites, float v) {
+    if (sprites.empty()) return;
+    const float last = static_cast<float>(sprites.size() - 1);
+    const float index = std::isfinite(v) ? std::clamp(v, 0.0f, last) : 0.0f;
+    const std::shared_ptr<Sprite>& picture = sprites[static_cast<std::size_t>(index)];
+    if (auto* sprite = o.GetComponent<SpriteRenderer>()) {
+        if (sprite->sprite != picture) sprite->sprite = picture;
+    } else if (auto* image = o.GetComponent<UIImage>()) {
+        if (image->sprite() != picture) image->SetSprite(picture);
+    }
+}
+
 void Apply(GameObject& o, AnimProperty p, float v) {
     Transform& t = o.transform();
     RectTransform* rt = RectTransform::Of(o);
@@ -238,30 +270,20 @@ void Apply(GameObject& o, AnimProperty p, float v) {
             if (e.z != v) t.SetLocalEulerAngles({e.x, e.y, v});
             break;
         }
-        case AnimProperty::Alpha: {
-            if (auto* g = o.GetComponent<CanvasGroup>()) {
+        case AnimProperty::Alpha:
+            if (auto* g = o.GetComponent<CanvasGroup>())
                 g->alpha = v;
-            } else if (auto* gr = o.GetComponent<Graphic>()) {
-                Color c = gr->color();
-                c.a = v;
-                gr->SetColor(c);
-            }
+            else
+                ApplyColor(o, AnimProperty::ColorA, v);
             break;
-        }
         case AnimProperty::ColorR:
         case AnimProperty::ColorG:
         case AnimProperty::ColorB:
-        case AnimProperty::ColorA: {
-            auto* gr = o.GetComponent<Graphic>();
-            if (!gr) break;
-            Color c = gr->color();
-            if (p == AnimProperty::ColorR) c.r = v;
-            if (p == AnimProperty::ColorG) c.g = v;
-            if (p == AnimProperty::ColorB) c.b = v;
-            if (p == AnimProperty::ColorA) c.a = v;
-            gr->SetColor(c);
+        case AnimProperty::ColorA:
+            ApplyColor(o, p, v);
             break;
-        }
+        case AnimProperty::Sprite:
+            break;  // needs the clip's pictures (Sample)
         case AnimProperty::Active:
             o.SetActive(v >= 0.5f);
             break;
@@ -295,7 +317,10 @@ void Animator::Sample(float time) {
         GameObject* target = targets_[i].get();
         if (target == nullptr) continue;
         const AnimationBinding& b = clip.curves[i];
-        Apply(*target, b.property, b.curve.Evaluate(t));
+        if (b.property == AnimProperty::Sprite)
+            ApplySprite(*target, clip.sprites, b.curve.Evaluate(t));
+        else
+            Apply(*target, b.property, b.curve.Evaluate(t));
         if (!self) return;
     }
 }

@@ -58,13 +58,10 @@ void GrayscaleEffect::ModifyMesh(UIMesh& mesh) {
     }
 }
 
-const Texture* GrayscaleEffect::ModifyTexture(const Texture* texture) {
-    if (texture == nullptr || !isActiveAndEnabled() || amount_ <= 0 || texture->isRenderTarget())
-        return texture;
+std::shared_ptr<Texture> GrayscaleEffect::GreyCopyOf(const std::shared_ptr<Texture>& texture) {
+    if (!texture || texture->isRenderTarget()) return nullptr;
     auto& cache = Cache();
-    if (auto it = cache.find(texture); it != cache.end()) return it->second.grey.get();
-    std::shared_ptr<Texture> source = SharedSource(gameObject());
-    if (!source || source.get() != texture) return texture;
+    if (auto it = cache.find(texture.get()); it != cache.end()) return it->second.grey;
     std::erase_if(cache, [](const auto& kv) { return kv.second.source.use_count() <= 1; });
     std::vector<std::uint32_t> px = texture->pixels();
     for (std::uint32_t& p : px) {
@@ -75,8 +72,18 @@ const Texture* GrayscaleEffect::ModifyTexture(const Texture* texture) {
     }
     auto grey = Texture::FromPixels(texture->width(), texture->height(), px.data());
     grey->SetFilterMode(texture->filterMode());
-    cache[texture] = {source, grey};
-    return grey.get();
+    cache[texture.get()] = {texture, grey};
+    return grey;
+}
+
+const Texture* GrayscaleEffect::ModifyTexture(const Texture* texture) {
+    if (texture == nullptr || !isActiveAndEnabled() || amount_ <= 0 || texture->isRenderTarget())
+        return texture;
+    auto& cache = Cache();
+    if (auto it = cache.find(texture); it != cache.end()) return it->second.grey.get();
+    std::shared_ptr<Texture> source = SharedSource(gameObject());
+    if (!source || source.get() != texture) return texture;
+    return GreyCopyOf(source).get();
 }
 
 }  // namespace engine

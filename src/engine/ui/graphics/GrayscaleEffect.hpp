@@ -4,6 +4,8 @@
 // followed) and grey vertex colours. `amount` blends the colours from the original (0) to full grey
 // (1); with an amount above 0 the texture copy is fully grey.
 
+#include <memory>
+
 #include "engine/core/Component.hpp"
 #include "engine/ui/graphics/Graphic.hpp"
 
@@ -11,6 +13,10 @@ namespace engine {
 
 class GrayscaleEffect : public Component, public IMeshModifier {
 public:
+    // The shared grey copy of `texture` (the one the effect draws with); a render target has none
+    // (its pixels change as it is drawn into) and null gives null.
+    static std::shared_ptr<Texture> GreyCopyOf(const std::shared_ptr<Texture>& texture);
+
     void SetAmount(float amount);
     float amount() const { return amount_; }
 
