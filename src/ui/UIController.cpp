@@ -557,7 +557,7 @@ const engine::Template* UIController::GetArmatureUIPrefabById(int id) const {
     for (const ArmatureUIPrefab& prefab : ArmatureUIPrefabs)
         if (prefab.itemId == id) return engine::Templates::Get(prefab.templateName);
     // Every unit with a pixel sheet has a live preview made for it.
-    return SceneItemPixelUIPrefabCtrl::TemplateFor(id);
+    return UnitPreviewCtrl::TemplateFor(id);
 }
 
 const engine::Template* UIController::GetShopItemPrefabByName(std::string_view name) const {

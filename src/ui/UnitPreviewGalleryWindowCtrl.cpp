@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr int kUnits[] = {56, 59, 263};  // rifleman, machine gunner, heavy tank
-constexpr float kCell = 200;
+// Rifleman, machine gunner and heavy tank from their pixel sheets; the warlord boss from its armature.
+constexpr int kUnits[] = {56, 59, 263, 563};
+constexpr float kCell = 170;
 
 struct Column {
     const char* caption;
@@ -31,7 +32,7 @@ void Build(engine::GameObject& root) {
     const engine::ThemeColors& c = engine::Theme::colors();
     const float small = engine::Theme::fontSizes().small;
     engine::RectTransform::Ensure(root).StretchToParent();
-    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "Unit Previews", {1000, 860});
+    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "Unit Previews", {900, 960});
     engine::GameObject& content = frame.content->gameObject();
     auto& window = root.AddComponent<UnitPreviewGalleryWindowCtrl>();
     window.WindowAnimator = frame.animator;
@@ -48,17 +49,20 @@ void Build(engine::GameObject& root) {
     }
     for (std::size_t row = 0; row < std::size(kUnits); ++row) {
         for (std::size_t col = 0; col < std::size(kColumns); ++col) {
-            const engine::Template* preview = SceneItemPixelUIPrefabCtrl::TemplateFor(kUnits[row]);
+            const engine::Template* preview = UnitPreviewCtrl::TemplateFor(kUnits[row]);
             if (preview == nullptr) continue;
             engine::GameObject& object = engine::Instantiate(*preview, &content, true);
             engine::RectTransform::Ensure(object).Set(
                 {0, 1}, {0, 1}, {0, 1},
-                {40 + (kCell + 30) * static_cast<float>(col), -60 - (kCell + 20) * static_cast<float>(row)},
+                {40 + (kCell + 30) * static_cast<float>(col), -56 - (kCell + 14) * static_cast<float>(row)},
                 {kCell, kCell});
-            if (auto* ctrl = object.GetComponent<SceneItemPixelUIPrefabCtrl>()) {
-                // Each cell keeps to one animation so the page shows every kind at once.
+            // Each cell keeps to one animation so the page shows every kind at once.
+            if (auto* ctrl = object.GetComponent<UnitPreviewCtrl>())
                 ctrl->animations = {kColumns[col].animation};
-                ctrl->SetGrayscale(kColumns[col].locked);
+            if (auto* grey = object.GetComponent<SceneItemPixelUIPrefabCtrl>()) {
+                grey->SetGrayscale(kColumns[col].locked);
+            } else if (kColumns[col].locked) {
+                engine::Destroy(&object);
             }
         }
     }

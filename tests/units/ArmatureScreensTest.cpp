@@ -66,9 +66,9 @@ protected:
         engine::Transform& eye = engine::Camera::main()->transform();
         eye.SetPosition({left + 3.0f, eye.position().y, eye.position().z});
 
-        SceneItemBaseCtrl* gas = scene->AddSceneItem(66, {}, false, {left + 0.5f, 0, 0});
+        SceneItemBaseCtrl* gas = scene->AddSceneItem(66, {}, false, {left + 1.0f, 0, 0});
         SceneItemBaseCtrl* aircraft = scene->AddSceneItem(141, {}, false, {left + 3.0f, 2.2f, 0});
-        SceneItemBaseCtrl* nest = scene->AddSceneItem(75, {}, true, {left + 6.0f, 0, 0});
+        SceneItemBaseCtrl* nest = scene->AddSceneItem(75, {}, true, {left + 5.2f, 0, 0});
         ASSERT_TRUE(gas && aircraft && nest);
         ASSERT_TRUE(ArmatureOf(*gas) && ArmatureOf(*aircraft) && ArmatureOf(*nest));
         gas->RenderHelper->SetState(Data::State::ATTACK);

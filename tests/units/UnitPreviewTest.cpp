@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UnitHarness.hpp"
+#include "engine/armature/Armature.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/render/QuadRenderer.hpp"
 #include "engine/render/RenderTexture.hpp"
@@ -43,12 +44,10 @@ protected:
     }
 };
 
-TEST_F(UnitPreviewTest, OnlyUnitsWithAPixelSheetHavePreviews) {
-    EXPECT_NE(SceneItemPixelUIPrefabCtrl::TemplateFor(kRifleman), nullptr);
-    EXPECT_EQ(SceneItemPixelUIPrefabCtrl::TemplateFor(kRifleman),
-              SceneItemPixelUIPrefabCtrl::TemplateFor(kRifleman));
-    EXPECT_EQ(SceneItemPixelUIPrefabCtrl::TemplateFor(75), nullptr) << "the nest is drawn by an armature";
-    EXPECT_EQ(SceneItemPixelUIPrefabCtrl::TemplateFor(99999), nullptr);
+TEST_F(UnitPreviewTest, APixelPreviewShowsItsStageThroughTheRawImage) {
+    EXPECT_NE(UnitPreviewCtrl::TemplateFor(kRifleman), nullptr);
+    EXPECT_EQ(UnitPreviewCtrl::TemplateFor(kRifleman), UnitPreviewCtrl::TemplateFor(kRifleman));
+    EXPECT_EQ(UnitPreviewCtrl::TemplateFor(99999), nullptr);
 
     SceneItemPixelUIPrefabCtrl& preview = Preview(kRifleman, {"Idle"});
     ASSERT_TRUE(preview.Armature && preview.Stage && preview.Image);
@@ -136,6 +135,33 @@ TEST_F(UnitPreviewTest, ALockedPreviewIsDrawnFromAGreyCopyOfItsSheet) {
     preview.SetGrayscale(false);
     EXPECT_FALSE(preview.GrayscaleEffect->enabled());
     EXPECT_EQ(quad->texture, colour);
+}
+
+TEST_F(UnitPreviewTest, AnArmaturePreviewPlaysItsPicksOnTheArmatureWithItsEffects) {
+    constexpr int kWarlord = 563;
+    const engine::Template* made = UnitPreviewCtrl::TemplateFor(kWarlord);
+    ASSERT_NE(made, nullptr);
+    engine::GameObject& object = engine::Instantiate(*made, nullptr, true);
+    auto* preview = object.GetComponent<ArmatureUIPrefabCtrl>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->Armature && preview->GunPoint);
+    EXPECT_EQ(preview->Armature->gameObject().parent(), preview->Stage.get());
+    for (const char* name : {"Idle", "Run"}) {
+        preview->animations = {name};
+        preview->Play();
+        host->Frame();
+        EXPECT_EQ(preview->Armature->currentAnimation(), name);
+        EXPECT_TRUE(preview->Armature->isLooping());
+    }
+    preview->animations = {"Attack"};
+    preview->Play();
+    host->Frame();
+    EXPECT_EQ(preview->Armature->currentAnimation(), "Attack");
+    ParticleItemCtrl* effect = preview->_attackFXParticleItem.get();
+    ASSERT_NE(effect, nullptr) << "the record's attack effect";
+    EXPECT_NEAR(effect->transform().position().x, preview->GunPoint->transform().position().x, 1e-4f);
+    object.SetActive(false);
+    EXPECT_FALSE(effect->gameObject().activeSelf());
 }
 
 }  // namespace
