@@ -2,14 +2,12 @@
 // and the content of a map node ("MainMenuMissionDetailsPanel"). Sizes are canvas units of the
 // 1920 x 1080 layout.
 //
-// The map page is drawn from plain rectangles only: bands of sky and ground in the colours of one of
-// six fronts, a blocky skyline on the horizon, patches of churned earth, and a dotted trail from node
-// to node. The software renderer fills plain rectangles as memory writes, where a textured picture of
-// the map's size would cost many milliseconds every frame.
+// The map page is one picture (the page backdrop, "mission_map_<n>" of the interface pictures, 640 x
+// 240 art pixels drawn at 3 canvas units each) with the trail between the ten nodes painted into it;
+// the nodes stand on that trail at kNodePoints. At this scale every art pixel covers whole screen
+// pixels at 1280x720 and 1920x1080, so the renderer copies the picture as a plain rectangle.
 
 #include <array>
-#include <cmath>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +54,8 @@ constexpr const char* kLocationItem = "MainMenuLocationItem";
 constexpr const char* kDetailsPanel = "MainMenuMissionDetailsPanel";
 constexpr float kArtScale = 3;
 constexpr Vector2 kMapSize{640 * kArtScale, 240 * kArtScale};
-// The nodes along the trail, in map pixels of 3 canvas units from the map's top-left corner.
+// The nodes along the painted trail, in art pixels from the picture's top-left corner (the art
+// generator paints the trail through the same points: tools/art/artgen/ui.py, MAP_NODES).
 constexpr std::array<Vector2, 10> kNodePoints = {{{52, 150},
                                                   {112, 104},
                                                   {174, 156},
@@ -68,36 +67,10 @@ constexpr std::array<Vector2, 10> kNodePoints = {{{52, 150},
                                                   {546, 154},
                                                   {604, 104}}};
 
-// One front's colours, top to bottom: three sky bands, the skyline, the horizon, three ground bands.
-struct Front {
-    std::array<Color, 8> bands;
-};
-Color Rgb(int r, int g, int b) {
-    return Color::FromRGBA8(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                            static_cast<std::uint8_t>(b));
-}
-const std::array<Front, 6>& Fronts() {
-    static const std::array<Front, 6> fronts = {{
-        {{Rgb(110, 117, 121), Rgb(114, 119, 121), Rgb(107, 111, 111), Rgb(82, 79, 75), Rgb(77, 62, 45),
-          Rgb(73, 59, 43), Rgb(78, 63, 47), Rgb(71, 56, 42)}},  // the western front in mud
-        {{Rgb(142, 159, 173), Rgb(130, 146, 154), Rgb(90, 108, 110), Rgb(55, 76, 73), Rgb(167, 171, 173),
-          Rgb(155, 159, 161), Rgb(160, 168, 175), Rgb(167, 178, 187)}},  // frozen
-        {{Rgb(35, 38, 44), Rgb(37, 37, 40), Rgb(39, 35, 36), Rgb(28, 27, 30), Rgb(56, 52, 49),
-          Rgb(52, 49, 46), Rgb(45, 44, 44), Rgb(41, 41, 43)}},  // iron storm
-        {{Rgb(130, 152, 164), Rgb(140, 157, 161), Rgb(154, 138, 106), Rgb(151, 122, 78), Rgb(158, 128, 85),
-          Rgb(143, 114, 71), Rgb(156, 124, 77), Rgb(169, 134, 83)}},  // desert
-        {{Rgb(76, 106, 88), Rgb(56, 85, 65), Rgb(27, 54, 34), Rgb(27, 53, 33), Rgb(65, 64, 38),
-          Rgb(62, 53, 37), Rgb(57, 49, 34), Rgb(55, 48, 33)}},  // jungle
-        {{Rgb(101, 111, 127), Rgb(88, 95, 106), Rgb(56, 62, 72), Rgb(57, 63, 72), Rgb(106, 107, 110),
-          Rgb(76, 76, 78), Rgb(76, 78, 83), Rgb(77, 81, 88)}},  // mountains
-    }};
-    return fronts;
-}
-// The rows (map pixels) where each band starts; the last ends at 240.
-constexpr std::array<int, 9> kBandRows = {0, 25, 50, 75, 95, 110, 150, 195, 240};
+constexpr int kBackdrops = 6;
 
-Color Shade(Color c, float k) {
-    return Color{c.r * k, c.g * k, c.b * k, 1};
+Color Rgb(int r, int g, int b) {
+    return Color::FromRGBA8(r, g, b);
 }
 
 // The menu's own palette: olive and khaki with brass, as the battlefield's player side.
@@ -299,64 +272,17 @@ GameObject& PackOffer(GameObject& parent, const std::string& name, int shopItemI
     return card;
 }
 
-// A plain rectangle of the map, in map pixels from its top-left corner.
-void MapRect(GameObject& parent, const std::string& name, float x, float y, float w, float h, Color color) {
-    GameObject& object =
-        Box(parent, name, {0, 1}, {0, 1}, {x * kArtScale, -y * kArtScale}, {w * kArtScale, h * kArtScale});
-    Picture(object, nullptr, color);
-}
-
-// One page backdrop: the front's bands, a skyline of blocks on the horizon and patches of earth,
-// placed by a fixed sequence so every page of a front looks the same.
-void Backdrop(GameObject& bg, const Front& front, unsigned seed) {
-    for (std::size_t i = 0; i + 1 < kBandRows.size(); ++i)
-        MapRect(bg, "Band", 0, static_cast<float>(kBandRows[i]), 640,
-                static_cast<float>(kBandRows[i + 1] - kBandRows[i]), front.bands[i]);
-    unsigned state = seed * 2654435761u + 12345u;
-    const auto next = [&state](unsigned range) {
-        state = state * 1103515245u + 12345u;
-        return static_cast<float>((state >> 16) % range);
-    };
-    for (float x = 0; x < 640;) {
-        const float w = 10 + next(30), h = 4 + next(18);
-        MapRect(bg, "Skyline", x, 95 - h, w, h, Shade(front.bands[3], 0.92f));
-        x += w + next(24);
-    }
-    for (int i = 0; i < 14; ++i)
-        MapRect(bg, "Patch", next(620), 116 + next(118), 8 + next(20), 2 + next(3),
-                Shade(front.bands[6], 0.82f));
-}
-
-// The trail: square dots every few map pixels along the straight legs between nodes, on a darker edge.
-void Trail(GameObject& parent) {
-    GameObject& trail = engine::CreateUIObject("Trail", &parent);
-    RectTransform::Ensure(trail).StretchToParent();
-    for (std::size_t i = 0; i + 1 < kNodePoints.size(); ++i) {
-        const Vector2 a = kNodePoints[i], b = kNodePoints[i + 1];
-        const Vector2 d{b.x - a.x, b.y - a.y};
-        const float length = std::sqrt(d.x * d.x + d.y * d.y);
-        for (float t = 16; t < length - 14; t += 7) {
-            const float x = a.x + d.x * t / length, y = a.y + d.y * t / length;
-            MapRect(trail, "Edge", x - 2.5f, y - 2.5f, 5, 5, Rgb(44, 36, 26));
-            MapRect(trail, "Dot", x - 1.5f, y - 1.5f, 3, 3, Rgb(236, 222, 184));
-        }
-    }
-    for (const Vector2 p : kNodePoints)
-        MapRect(trail, "Pad", p.x - 16, p.y + 12, 32, 5, Rgb(44, 36, 26));
-}
-
 void BuildLocationItem(GameObject& root) {
     RectTransform::Ensure(root).StretchToParent();
     auto& page = root.AddComponent<MainMenuLocationItemCtrl>();
-    for (std::size_t n = 0; n < Fronts().size(); ++n) {
+    for (int n = 0; n < kBackdrops; ++n) {
         GameObject& bg = engine::CreateUIObject("BG_" + std::to_string(n + 1), &root);
         RectTransform::Ensure(bg).StretchToParent();
-        Backdrop(bg, Fronts()[n], static_cast<unsigned>(n + 1));
+        Picture(bg, Art("mission_map_" + std::to_string(n + 1)), Color{1, 1, 1, 1});
         page.BGs.push_back(&bg);
     }
     GameObject& missions = engine::CreateUIObject("MissionsPanel", &root);
     RectTransform::Ensure(missions).StretchToParent();
-    Trail(missions);
     for (std::size_t i = 0; i < kNodePoints.size(); ++i) {
         const Vector2 at{kNodePoints[i].x * kArtScale, (240 - kNodePoints[i].y) * kArtScale};
         GameObject& node =

@@ -203,6 +203,7 @@ def build(jobs=1):
     pics.update(ui.promos(res.views))
     for n, bg in enumerate(D.LOCATION_THUMBS, start=1):
         pics["location_thumb_%d" % n] = ui.location_thumb(res.views[bg])
+        pics["mission_map_%d" % n] = ui.mission_map(res.views[bg])
     for entry, kind, _ in unit_entries():
         key = entry["key"]
         side = "enemy" if kind == "boss" or key in ENEMY_ONLY else "player"

@@ -597,3 +597,53 @@ def location_thumb(view):
         elif v is None:
             cv.px[i] = None
     return cv
+
+
+# The mission nodes of a map page, in art pixels from the top-left corner; the game places its nodes
+# on the same points (src/windows/MainMenuWindowTemplate.cpp, kNodePoints).
+MAP_NODES = [(52, 150), (112, 104), (174, 156), (236, 100), (298, 150),
+             (360, 96), (422, 152), (484, 102), (546, 154), (604, 104)]
+
+
+def _trail_points(nodes, step=1.0):
+    """Points every `step` pixels along a smooth curve through the nodes (Catmull-Rom)."""
+    pts = [nodes[0]] + list(nodes) + [nodes[-1]]
+    out = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        n = int(math.hypot(p2[0] - p1[0], p2[1] - p1[1]) / step) + 1
+        for k in range(n):
+            t = k / n
+            t2, t3 = t * t, t * t * t
+            x = 0.5 * (2 * p1[0] + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2
+                       + (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
+            y = 0.5 * (2 * p1[1] + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2
+                       + (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
+            out.append((x, y))
+    out.append(nodes[-1])
+    return out
+
+
+def mission_map(view):
+    """One page of the campaign map (640x240): the location's landscape, dimmed a little so the nodes
+    stand out, with a dashed trail of trodden earth from node to node and a dug-in pad under each."""
+    cv = view.crop(0, 96, 640, 240)
+    for i, v in enumerate(cv.px):
+        if v is None:
+            v = (40, 44, 36, 255)
+        y = i // 640
+        dim = 0.78 + 0.1 * (y / 239.0)
+        cv.px[i] = (int(v[0] * dim), int(v[1] * dim), int(v[2] * dim), 255)
+    edge, earth, dash = (44, 36, 26, 255), (120, 98, 66, 255), (236, 222, 184, 255)
+    trail = _trail_points(MAP_NODES)
+    for x, y in trail:
+        cv.disc(int(round(x)), int(round(y)), 3, edge)
+    for x, y in trail:
+        cv.disc(int(round(x)), int(round(y)), 2, earth)
+    for k, (x, y) in enumerate(trail):
+        if k % 9 < 4:
+            cv.set(int(round(x)), int(round(y)), dash)
+    for x, y in MAP_NODES:
+        cv.ellipse(x, y + 16, 20, 6, edge)
+        cv.ellipse(x, y + 15, 17, 4, (78, 64, 46, 255))
+    return cv
