@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "app/GameEntry.hpp"
 #include "battle/SceneController.hpp"
 #include "common/AppServices.hpp"
+#include "common/Config.hpp"
 #include "data/ConfigChecker.hpp"
+#include "devtools/DevTools.hpp"
 #include "engine/armature/demo/ArmatureDemo.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
@@ -35,6 +38,7 @@ struct HostOptions {
     std::string demo;
     std::string checkConfig;
     std::optional<int> battle;
+    bool editWaves = false;
     std::string windowGallery;
     bool help = false;
 };
@@ -139,6 +143,18 @@ const std::vector<Option>& Options() {
              o.battle = mission;
              return std::string();
          }},
+#ifdef LANEWAR_DEVELOPMENT_BUILD
+        {"--edit-waves", "MISSION",
+         "start campaign mission MISSION's battle with no enemy and the wave-graph editor on its overlay",
+         [](HostOptions& o, std::string_view v) {
+             int mission = 0;
+             if (!ParseWhole(v, mission, 1, 1'000'000))
+                 return "'" + std::string(v) + "' is not a mission number or boss id (1 to 1000000)";
+             o.battle = mission;
+             o.editWaves = true;
+             return std::string();
+         }},
+#endif
         {"--window-gallery", "DIR",
          "open every window once over the main menu, headless, write DIR/<window>.png of each, then exit (1 "
          "when an error was logged)",
@@ -223,6 +239,15 @@ int main(int argc, char** argv) {
     }
     if (!options.checkConfig.empty()) return RunConfigCheckCommand(options.checkConfig);
     if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+#ifdef LANEWAR_DEVELOPMENT_BUILD
+    // The development build: the developer tools and keys are on, and its progress is kept apart
+    // from the game's, so nothing a tester grants reaches a player's saved game.
+    Config::env = Data::ENVIRONMENT::DEVELOPMENT;
+    if (options.dataDir.empty()) {
+        const std::filesystem::path shipped(engine::Files::PersistentDataPath());
+        engine::Files::SetPersistentDataPath((shipped.parent_path() / "lanewar-dev").string());
+    }
+#endif
     if (options.host.headless) {
         // Headless runs are unattended: a message for the player goes to the console, never into a
         // box that waits for someone to close it.
@@ -253,6 +278,7 @@ int main(int argc, char** argv) {
             engine::BuildArmatureDemo();
         } else {
             SceneController::developmentBattle = options.battle;
+            DevTools::waveEditing = options.editWaves;
             GameEntry::Install();
             GameEntry::Start();
         }

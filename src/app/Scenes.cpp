@@ -8,6 +8,7 @@
 #include "battle/SceneController.hpp"
 #include "battle/WaveGraphPlayerController.hpp"
 #include "common/AppServices.hpp"
+#include "devtools/DevTools.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
@@ -131,8 +132,9 @@ void RegisterTemplates() {
     SceneController::RegisterTemplate();
     // The enemy command: the timed commander and the wave-graph player (not in editing mode).
     engine::Templates::Register("AIController", [](GameObject& root) { root.AddComponent<AIController>(); });
-    engine::Templates::Register("WaveGraphPlayerController",
-                                [](GameObject& root) { root.AddComponent<WaveGraphPlayerController>(); });
+    engine::Templates::Register("WaveGraphPlayerController", [](GameObject& root) {
+        root.AddComponent<WaveGraphPlayerController>().editor = DevTools::waveEditing;
+    });
     engine::Templates::Register("AnalyticsController",
                                 [](GameObject& root) { root.AddComponent<AnalyticsController>(); });
     // The advertising gate, the notification schedule, the review request and the world clock.
@@ -148,6 +150,7 @@ void RegisterTemplates() {
     MissionLoadingWindowCtrl::RegisterTemplate();
     GameWindows::RegisterTemplates();
     SettingsGroupUi::RegisterTemplates();
+    DevTools::RegisterTemplates();
     // Every window without a template of its own yet gets its stand-in.
     PlaceholderWindowCtrl::RegisterStandIns();
 }
@@ -178,6 +181,8 @@ void Scenes::BuildProgressPanel(GameObject& root, ProgressPanelCtrl& panel) {
 }
 
 void Scenes::BuildLoadingScene(engine::Scene&) {
+    // The log console first, so it holds the start-up's lines too.
+    DevTools::CreateConsole();
     GameObject* screen = Prepare("LoadingScreen");
     if (screen) screen->SetActive(true);
     if (GameObject* api = Prepare("APIController")) api->SetActive(true);
@@ -200,6 +205,7 @@ void Scenes::BuildMainScene(engine::Scene&) {
     if (GameObject* localization = Prepare("LocalizationController")) localization->SetActive(true);
     GameObject* uiRoot = Prepare("UIRoot");
     if (uiRoot) uiRoot->SetActive(true);
+    if (uiRoot && DevTools::waveEditing) DevTools::CreateWaveGraphEditor(*uiRoot);
     if (GameObject* sound = Prepare("SoundController")) sound->SetActive(true);
     if (GameObject* analytics = Prepare("AnalyticsController")) analytics->SetActive(true);
     if (GameObject* platform = Prepare("PlatformServices")) platform->SetActive(true);

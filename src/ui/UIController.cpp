@@ -7,6 +7,7 @@
 #include "common/Config.hpp"
 #include "data/Items.hpp"
 #include "data/ShopRecords.hpp"
+#include "devtools/WaveGraphEditorWindowCtrl.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
@@ -485,7 +486,14 @@ void UIController::ShowItemUnlockedWindow(std::string_view title, std::string_vi
 }
 
 void UIController::ShowWaveGraphEditorWindow(bool isTrue) {
-    if (engine::GameObject* editor = WaveGraphEditorWindow.get()) editor->SetActive(isTrue);
+    engine::GameObject* editor = WaveGraphEditorWindow.get();
+    if (editor == nullptr) return;
+    editor->SetActive(isTrue);
+    if (!isTrue) return;
+    // Drawn over the overlay and the windows of the layer it sits in.
+    editor->SetAsLastSibling();
+    if (auto* window = editor->GetComponent<WaveGraphEditorWindowCtrl>())
+        window->SetOptions(std::make_shared<WaveGraphEditorWindowOptions>());
 }
 
 // ---- Battle hooks ----

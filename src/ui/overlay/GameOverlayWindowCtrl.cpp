@@ -7,6 +7,7 @@
 #include "battle/CameraController.hpp"
 #include "battle/SceneController.hpp"
 #include "battle/StageItemBaseCtrl.hpp"
+#include "battle/WaveGraphPlayerController.hpp"
 #include "battle/WaypointsHelperCtrl.hpp"
 #include "common/Config.hpp"
 #include "data/Items.hpp"
@@ -95,6 +96,9 @@ void GameOverlayWindowCtrl::SetOptions(std::shared_ptr<ClosableWindowOptions> op
         panListening_ = true;
     }
     SetShown(FinishButton, Config::env == Data::ENVIRONMENT::DEVELOPMENT);
+    // The wave-graph editor's door, in a battle whose wave-graph player is in editing mode.
+    const WaveGraphPlayerController* waves = WaveGraphPlayerController::instance.get();
+    SetShown(EditorButton, waves != nullptr && waves->editor);
     SetShown(BossScope, false);
     SetShown(SpecialItemModeExitButton, false);
     shownCourage_ = shownRage_ = -1;
@@ -595,6 +599,11 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         finish.root->SetName("FinishButton");
         engine::RectTransform::Ensure(*finish.root).Set({1, 1}, {1, 1}, {1, 1}, {-140, -16}, {200, 84});
         finish.root->SetActive(false);
+        engine::ButtonParts editor =
+            engine::UIBuilders::MakeButton(top, "EDITOR", {200, 84}, engine::ButtonStyle::Primary);
+        editor.root->SetName("EditorButton");
+        engine::RectTransform::Ensure(*editor.root).Set({1, 1}, {1, 1}, {1, 1}, {-360, -16}, {200, 84});
+        editor.root->SetActive(false);
 
         const auto indicator = [&](const char* name, const char* text, float x) -> engine::GameObject& {
             engine::TooltipParts tip = engine::UIBuilders::Tooltip(top, text);
@@ -650,6 +659,7 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         overlay.BottomContainer = &bottom;
         overlay.RangeCircle = &circle;
         overlay.FinishButton = finish.root;
+        overlay.EditorButton = editor.root;
         overlay.TargetItem = &target;
         overlay.TargetItemImage = &targetImage;
         overlay.CourageResourcePanel = couragePanel;
@@ -675,6 +685,9 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         });
         finish.button->onClick().AddPersistentListener([self] {
             if (GameOverlayWindowCtrl* o = self.get()) o->OnClickFinishButton();
+        });
+        editor.button->onClick().AddPersistentListener([] {
+            if (UIController* u = UIController::Current()) u->ShowWaveGraphEditorWindow(true);
         });
         exit.button->onClick().AddPersistentListener([self] {
             if (GameOverlayWindowCtrl* o = self.get()) o->OnClickSpecialItemModeExitButton();

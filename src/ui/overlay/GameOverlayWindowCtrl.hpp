@@ -52,6 +52,7 @@ public:
     engine::Ref<engine::GameObject> BottomContainer;
     engine::Ref<engine::GameObject> RangeCircle;
     engine::Ref<engine::GameObject> FinishButton;
+    engine::Ref<engine::GameObject> EditorButton;
     engine::Ref<engine::GameObject> TargetItem;
     engine::Ref<engine::UIImage> TargetItemImage;
     engine::Ref<engine::GameObject> CourageResourcePanel;
