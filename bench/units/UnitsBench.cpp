@@ -6,7 +6,10 @@
 //   WalkingUnitsNull       the same frame on the null back end: the game's own cost
 //   WalkingUnitsNullNoTargetSearch
 //                          the same without the units' search for targets (each walking rifleman
-//                          looks over the whole opposite pool every frame): what that search costs
+//                          looks for one every frame): what that search costs
+//   WalkingUnitsNullPlainSearch
+//                          the same with the search walking the whole opposite pool instead of its
+//                          index by x
 //   BareSdlSprites         SDL's software renderer alone drawing the same quads the battle shows (the
 //                          same sheets, sizes, places and mirroring)
 // No unit takes another for a target, so all keep walking (and searching) while measured.
@@ -42,6 +45,7 @@
 #include "engine/testing/TestHost.hpp"
 #include "engine/time/Random.hpp"
 #include "store/LocalStore.hpp"
+#include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemWalkHelperCtrl.hpp"
 
@@ -231,6 +235,11 @@ void BM_WalkingUnitsNull(benchmark::State& state) {
 void BM_WalkingUnitsNullNoTargetSearch(benchmark::State& state) {
     RunUnits(state, false, true, false);
 }
+void BM_WalkingUnitsNullPlainSearch(benchmark::State& state) {
+    SceneItemAttackHelperCtrl::indexedSearch = false;
+    RunUnits(state, false);
+    SceneItemAttackHelperCtrl::indexedSearch = true;
+}
 
 // The same sprites straight through SDL: the unit quads of the battle above as its camera shows
 // them after its first second (the same sheets, sizes, places and mirroring), each frame showing
@@ -298,5 +307,6 @@ BENCHMARK(BM_WalkingUnitsHeadless)->Unit(benchmark::kMillisecond)->Iterations(kF
 BENCHMARK(BM_WalkingUnitsHeadlessTriangles)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_WalkingUnitsNull)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_WalkingUnitsNullNoTargetSearch)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_WalkingUnitsNullPlainSearch)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_BareSdlSprites)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK_MAIN();

@@ -32,6 +32,14 @@
 // With no target the item walks on (splash: unless in a trench; single: a walkable `runAndHit` item).
 // An `inTrenchAttack` item fires only from inside a trench.
 //
+// The search does not walk the whole pool: once per frame each side's possible targets (on the field,
+// past entry and shield, with a record attackable by units) are sorted by x (the search index), and a
+// unit looks only at the slots whose x lies in its reach, in the same slot order as a walk over the
+// pool, with the same tests on each. Every x change goes through SceneItemBaseCtrl::SetPosition, which
+// reports how far an indexed item has moved since the build (_NoteMoved); the looked-up window is widened
+// by that much. The index is built again when the pools or the frame change, an item has moved far, or
+// an item may have become a target (_NoteChanged). So the picks are exactly those of the plain walk.
+//
 // Area damage (DoSplashAttackOnPoint, used by explosions): the items listed by _GetOpponentsOnRadius (the
 // player's pool from slot 0 up, then the enemy's from its last slot down; with `includeAllUnits` both
 // sides, else only the opposite one) whose x lies within the radius and whose entry shield has ended take
@@ -40,6 +48,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -65,6 +74,17 @@ public:
     bool onAttack = false;
     float attackTimer = 0;
 
+    // Off: every search walks the whole opposite pool (the plain form the index must agree with).
+    static inline bool indexedSearch = true;
+    // Called by SceneItemBaseCtrl::SetPosition after the item's x has changed.
+    static void _NoteMoved(const SceneItemBaseCtrl& item);
+    // Called by SceneItemBaseCtrl when an item may have become a possible target: a new life, the end
+    // of its entry or of its entry shield.
+    static void _NoteChanged();
+    // Whether the item was in the search index at its last build, and its x then.
+    bool _indexed = false;
+    float _indexedX = 0;
+
     // Stores the item and runs Init.
     void SetParent(SceneItemBaseCtrl* parent);
     // A new life: no timer running, may fire, the item's range.
@@ -75,6 +95,9 @@ public:
 
     void UpdateAttackForUnit();
     void _CheckAttackConditions();
+    // The search of the unit mode: every target in reach of a splash attacker, or the one pick of a
+    // single attacker (none when nothing qualifies). The fresh pick is marked as aimed at.
+    void _FindTargets(std::vector<SceneItemBaseCtrl*>& out);
     // Fires once at the targets (see the header comment); starts the reload, and the burst when none runs.
     void Attack(const std::vector<SceneItemBaseCtrl*>& targets, bool isSplashAttack);
 
@@ -91,4 +114,6 @@ public:
 private:
     // Candidates of the current search, kept to spare an allocation per frame.
     std::vector<SceneItemBaseCtrl*> candidates_;
+    // The slots the search index gives for the current search.
+    std::vector<std::uint32_t> slots_;
 };

@@ -192,16 +192,19 @@ void SceneItemBaseCtrl::SetData(int id, std::string_view instance, bool enemy, e
     }
 
     deadSound = PickDeadSound(itemData->deadSound);
+    SceneItemAttackHelperCtrl::_NoteChanged();  // a new possible target
 }
 
 engine::Routine SceneItemBaseCtrl::_Entry(float time) {
     SetRenderState(Data::State::ENTRY);
     co_await engine::WaitForSeconds(time);
     finishedEntry = true;
+    SceneItemAttackHelperCtrl::_NoteChanged();
 }
 
 void SceneItemBaseCtrl::SetPosition(engine::Vector3 position) {
     _currentPosition = position;
+    SceneItemAttackHelperCtrl::_NoteMoved(*this);  // keeps the target search's index exact
     transform().SetPosition(position);
     OnItemMovedEvent.Invoke();
 }
@@ -224,8 +227,10 @@ void SceneItemBaseCtrl::Update() {
             return;
         }
     }
-    if (!initialShieldEnded && engine::Time::time() >= initialShieldDeactivationTime)
+    if (!initialShieldEnded && engine::Time::time() >= initialShieldDeactivationTime) {
         initialShieldEnded = true;
+        SceneItemAttackHelperCtrl::_NoteChanged();
+    }
 }
 
 void SceneItemBaseCtrl::Kill() {

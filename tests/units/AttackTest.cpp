@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,89 @@ TEST_F(AttackTest, AOneOnOneFightEndsTheSameWayTwiceUnderOneSeed) {
     const std::string first = fight();
     EXPECT_EQ(fight(), first);
     EXPECT_EQ(scene->GetUserUnitCount(kRifleman) + scene->GetEnemyUnitCount(kRifleman), 0);
+}
+
+TEST_F(AttackTest, TheIndexedSearchPicksWhatAWalkOverThePoolPicks) {
+    // A seeded field of walking and standing units of both sides, with affinities, splash, vehicles,
+    // kills and new units placed during the fight (entering and shielded for a while). After every frame each
+    // unit's search runs indexed and then as a plain walk over the pool: the same targets, and the same items
+    // marked as aimed at.
+    constexpr int kMachineGunner = 59;
+    Data::SceneItemData& rifleman = Record(kRifleman);
+    rifleman.avoidTrench = true;
+    rifleman.crossBorder = false;
+    rifleman.runAndHit = true;
+    rifleman.attackFXs.reset();
+    rifleman.attackAffinity = {};
+    rifleman.attackAffinity.Add(kArmoredCar, 3);
+    rifleman.attackAffinity.Add(kOfficer, 3);
+    // New units turn into targets during the fight: after an entry, or an entry shield for the player's.
+    rifleman.entryTime = 0.3f;
+    rifleman.initialShieldTime = 0.5f;
+    Gunner(kOfficer, 0.25f);
+    Gunner(kMachineGunner, 0.5f);
+    Record(kMachineGunner).splashAttackRadius = 1.5f;
+    Gunner(kArmoredCar, 0.75f);
+    Record(kArmoredCar).isVehicle = true;
+    const int kinds[] = {kRifleman, kRifleman, kOfficer, kMachineGunner, kArmoredCar};
+
+    std::mt19937 random(20261229);
+    const auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    const auto place = [&] {
+        const bool enemy = random() % 2 == 1;
+        SceneItemBaseCtrl& unit = Add(kinds[random() % std::size(kinds)], enemy, uniform(-8, 8));
+        unit.healthPoints = unit.fullHealthPoints = static_cast<int>(random() % 60) + 1;
+        unit.hitPoints = static_cast<int>(random() % 4) + 1;
+        unit.attackRange = unit.AttackHelper->_attackRange = uniform(0.2f, 4);
+        if (unit.WalkHelper && unit.itemData->isWalkable && random() % 3 != 0) unit.WalkHelper->StartWalk();
+    };
+    for (int i = 0; i < 80; ++i)
+        place();
+
+    std::vector<SceneItemBaseCtrl*> units;
+    std::vector<float> aimed;
+    const auto snapshot = [&] {
+        aimed.clear();
+        for (const SceneItemBaseCtrl* unit : units)
+            aimed.push_back(unit->lastAimedTime);
+        return aimed;
+    };
+    std::vector<SceneItemBaseCtrl*> indexed, plain;
+    int searches = 0, picks = 0, splashPicks = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        host->Frame();
+        if (frame % 25 == 0)
+            for (int i = 0; i < 4; ++i)
+                place();
+        units.clear();
+        for (const auto* pool : {&scene->userUnitsPooler, &scene->enemyUnitsPooler})
+            for (const auto& slot : pool->pooledItems)
+                if (SceneItemBaseCtrl* unit = slot.get(); unit && unit->gameObject().activeSelf())
+                    units.push_back(unit);
+        for (SceneItemBaseCtrl* unit : units) {
+            if (unit->isDestroyed || !unit->AttackHelper) continue;
+            const std::vector<float> before = snapshot();
+            SceneItemAttackHelperCtrl::indexedSearch = true;
+            unit->AttackHelper->_FindTargets(indexed);
+            const std::vector<float> afterIndexed = snapshot();
+            for (std::size_t i = 0; i < units.size(); ++i)
+                units[i]->lastAimedTime = before[i];
+            SceneItemAttackHelperCtrl::indexedSearch = false;
+            unit->AttackHelper->_FindTargets(plain);
+            SceneItemAttackHelperCtrl::indexedSearch = true;
+            ASSERT_EQ(indexed, plain) << "frame " << frame << ", unit at " << unit->currentPositionX();
+            ASSERT_EQ(afterIndexed, snapshot()) << "frame " << frame;
+            ++searches;
+            if (!plain.empty()) ++picks;
+            if (plain.size() > 1) ++splashPicks;
+        }
+    }
+    // The field really fought: many searches found targets, splash shots found several.
+    EXPECT_GT(searches, 20000);
+    EXPECT_GT(picks, 2000);
+    EXPECT_GT(splashPicks, 100);
 }
 
 }  // namespace
