@@ -4,6 +4,9 @@
 //   Backdrop/<mission>/0   the same backdrop without the weather objects (its tints kept)
 //   Backdrop/<mission>/-1  the same without the weather objects and untinted (every colour white): what
 //                          the tints cost, since a tinted picture is drawn with its colours modulated
+//   BackdropModulated/<mission>/1
+//                          the backdrop with its weather, every tinted copy drawn modulated by SDL (the
+//                          device's tinted copies off): what those copies save
 // The counter blendedScreens is the area the view blends, in screens (BackdropCost): the backdrop and
 // its weather keep it at most 2. No enemies are sent, so the view stays the same from frame to frame.
 #include <benchmark/benchmark.h>
@@ -22,6 +25,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/platform/SdlRenderDevice.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/storage/Files.hpp"
@@ -42,7 +46,7 @@ std::string ReadFile(const std::string& path) {
     return buffer.str();
 }
 
-void BM_Backdrop(benchmark::State& state) {
+void RunBackdrop(benchmark::State& state, bool tintCache) {
     const int mission = static_cast<int>(state.range(0));
     const bool weather = state.range(1) > 0;
     const bool tinted = state.range(1) >= 0;
@@ -50,6 +54,8 @@ void BM_Backdrop(benchmark::State& state) {
     {
         engine::TestHost host;
         host.EnableHeadlessRendering(kWidth, kHeight);
+        if (auto* device = dynamic_cast<engine::SdlRenderDevice*>(host.renderDevice()))
+            device->SetTintCache(tintCache);
         Config::ResetToDefaults();
         Config::noEnemyMode = true;
         engine::Files::SetStreamingAssetsPath(LANEWAR_SOURCE_ASSETS);
@@ -98,11 +104,22 @@ void BM_Backdrop(benchmark::State& state) {
     engine::Debug::SetConsoleEnabled(true);
 }
 
+void BM_Backdrop(benchmark::State& state) {
+    RunBackdrop(state, true);
+}
+void BM_BackdropModulated(benchmark::State& state) {
+    RunBackdrop(state, false);
+}
+
 }  // namespace
 
 // Western Front clear (4), rain (50) and wind (28); Frozen Front snow (94); Iron Storm rain and smoke
 // (120); Mountain Gate mist (266).
 BENCHMARK(BM_Backdrop)
     ->ArgsProduct({{4, 50, 28, 94, 120, 266}, {1, 0, -1}})
+    ->ArgNames({"mission", "weather"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackdropModulated)
+    ->ArgsProduct({{4, 94, 266}, {1}})
     ->ArgNames({"mission", "weather"})
     ->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -29,10 +31,106 @@ struct SdlRenderDevice::Impl {
     std::vector<std::uint32_t> convert;             // upload scratch
     std::unordered_map<SDL_FingerID, int> fingers;  // platform finger -> small id
     int nextFinger = 0;
+    std::vector<bool> renderTargets{false};  // index = DeviceTexture
+
+    // A texture under one colour (0xRRGGBBAA): the tinted copy, made the second frame it is drawn.
+    struct Tinted {
+        DeviceTexture source = 0;
+        std::uint32_t rgba = 0;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t firstFrame = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    std::vector<Tinted> tinted;
+    bool tintCache = false;
+    std::uint64_t frame = 0;  // the engine's frame count when last drawn
+
+    // A new frame lets go of the tinted copies that have gone idle.
+    void Tick() {
+        const std::uint64_t now = Time::frameCount();
+        if (now == frame) return;
+        frame = now;
+        DropIdleTinted();
+    }
+
+    void DropTinted(DeviceTexture source) {
+        std::erase_if(tinted, [&](const Tinted& entry) {
+            if (entry.source != source) return false;
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+            return true;
+        });
+    }
+
+    // The tinted copy of `source` under `rgba`, or null while there is none (yet).
+    SDL_Texture* TintedCopy(DeviceTexture source, SDL_Texture* texture, std::uint32_t rgba) {
+        if (source >= renderTargets.size() || renderTargets[source]) return nullptr;
+        Tinted* entry = nullptr;
+        for (Tinted& t : tinted)
+            if (t.source == source && t.rgba == rgba) entry = &t;
+        if (entry == nullptr) {
+            tinted.push_back({source, rgba, nullptr, frame, frame});
+            return nullptr;
+        }
+        entry->lastFrame = frame;
+        if (entry->texture == nullptr && entry->firstFrame != frame)
+            entry->texture = MakeTinted(texture, rgba);
+        return entry->texture;
+    }
+
+    // Draws the whole texture under the colour, unblended, into a new render target of its size.
+    SDL_Texture* MakeTinted(SDL_Texture* texture, std::uint32_t rgba) {
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+        SDL_Texture* copy =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!copy) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_Rect clip;
+        const bool clipped = SDL_RenderIsClipEnabled(renderer);
+        if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureColorMod(texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(texture, &a);
+
+        SDL_SetRenderTarget(renderer, copy);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                               static_cast<Uint8>(rgba >> 8));
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(rgba));
+        const int ok = SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, previous);
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+        SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        if (ok != 0) {
+            SDL_DestroyTexture(copy);
+            return nullptr;
+        }
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(texture, &scale);
+        SDL_SetTextureScaleMode(copy, scale);
+        return copy;
+    }
+
+    void DropIdleTinted() {
+        std::erase_if(tinted, [&](const Tinted& entry) {
+            // A colour seen in one frame only (an animated tint) is forgotten after the next one.
+            const std::uint64_t idle = entry.texture ? kTintIdleFrames : 1;
+            if (entry.lastFrame + idle >= frame) return false;
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+            return true;
+        });
+    }
 
     SDL_Texture* Get(DeviceTexture t) const { return (t > 0 && t < textures.size()) ? textures[t] : nullptr; }
 
     ~Impl() {
+        for (const Tinted& entry : tinted)
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
         for (SDL_Texture* t : textures)
             if (t) SDL_DestroyTexture(t);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -69,6 +167,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
     }
     // Untextured geometry blends with the draw blend mode: alpha-blend it like textured geometry.
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    impl->tintCache = true;
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
 }
 
@@ -115,8 +214,29 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    impl->tintCache =
+        SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_StartTextInput();
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(std::move(impl)));
+}
+
+void SdlRenderDevice::SetTintCache(bool on) {
+    impl_->tintCache = on;
+    if (!on)
+        while (!impl_->tinted.empty())
+            impl_->DropTinted(impl_->tinted.front().source);
+}
+
+bool SdlRenderDevice::tintCache() const {
+    return impl_->tintCache;
+}
+
+int SdlRenderDevice::tintedCopies() const {
+    int held = 0;
+    for (const Impl::Tinted& entry : impl_->tinted)
+        if (entry.texture) ++held;
+    return held;
 }
 
 bool SdlRenderDevice::isWindow() const {
@@ -180,7 +300,9 @@ DeviceTexture SdlRenderDevice::CreateTexture(int width, int height, bool renderT
     } else {
         id = static_cast<DeviceTexture>(impl_->textures.size());
         impl_->textures.push_back(t);
+        impl_->renderTargets.push_back(false);
     }
+    impl_->renderTargets[id] = renderTarget;
     return id;
 }
 
@@ -195,6 +317,7 @@ void SdlRenderDevice::UpdateTexture(DeviceTexture texture, const std::uint32_t* 
     for (std::size_t i = 0; i < n; ++i)
         c[i] = (pixels[i] >> 8) | (pixels[i] << 24);  // RGBA -> ARGB
     SDL_UpdateTexture(t, nullptr, c.data(), w * 4);
+    impl_->DropTinted(texture);
 }
 
 void SdlRenderDevice::SetTextureFilter(DeviceTexture texture, FilterMode mode) {
@@ -206,6 +329,7 @@ void SdlRenderDevice::DestroyTexture(DeviceTexture texture) {
     SDL_Texture* t = impl_->Get(texture);
     if (!t) return;
     SDL_DestroyTexture(t);
+    impl_->DropTinted(texture);
     impl_->textures[texture] = nullptr;
     impl_->freeSlots.push_back(texture);
 }
@@ -232,6 +356,7 @@ void SdlRenderDevice::SetClip(const int* rect) {
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    impl_->Tick();
     if (impl_->target == 0 && screenHeld()) return;
     auto ch = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
     SDL_Rect clip;
@@ -250,18 +375,46 @@ void SdlRenderDevice::DrawGeometry(DeviceTexture texture, const DeviceVertex* ve
                        reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
 }
 
+namespace {
+
+// Whether the software renderer draws a copy from the tinted texture exactly as the modulated copy.
+// Unblended copies write the tinted texels either way. Blended copies go through the same blending
+// code for both only when stretched: a copy at its own size, or a mirrored one (which SDL mirrors at
+// the target size and then blends unstretched), blends a plain texture with other rounding than a
+// modulated one. A size more than 1.5 pixels off the source's is stretched however SDL rounds it.
+bool SameWithTintedCopy(bool blend, const DeviceCopy& c) {
+    if (!blend) return true;
+    return c.flip == 0 && (std::fabs(c.w - static_cast<float>(c.sw)) > 1.5f ||
+                           std::fabs(c.h - static_cast<float>(c.sh)) > 1.5f);
+}
+
+}  // namespace
+
 void SdlRenderDevice::DrawCopies(DeviceTexture texture, bool blend, const DeviceCopy* copies, int count) {
     SDL_Texture* t = impl_->Get(texture);
     if (!t || !copies || count <= 0 || (impl_->target == 0 && screenHeld())) return;
     // The renderer takes the texture's blend mode and colour with each copy it queues; they are
     // changed only when they differ and put back after, for the geometry that samples the texture.
-    if (!blend) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (!blend) SDL_SetTextureBlendMode(t, mode);
     std::uint32_t modulation = 0xFFFFFFFFu;
+    std::uint32_t tintedColour = 0xFFFFFFFFu;
+    SDL_Texture* tinted = nullptr;  // the tinted copy for `tintedColour`, when there is one
     for (int i = 0; i < count; ++i) {
         const DeviceCopy& c = copies[i];
         const std::uint32_t m =
             (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
-        if (m != modulation) {
+        SDL_Texture* drawn = t;
+        if (m != 0xFFFFFFFFu && impl_->tintCache && SameWithTintedCopy(blend, c)) {
+            if (m != tintedColour) {
+                impl_->Tick();
+                tintedColour = m;
+                tinted = impl_->TintedCopy(texture, t, m);
+                if (tinted) SDL_SetTextureBlendMode(tinted, mode);
+            }
+            if (tinted) drawn = tinted;
+        }
+        if (drawn == t && m != modulation) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
             modulation = m;
@@ -269,11 +422,11 @@ void SdlRenderDevice::DrawCopies(DeviceTexture texture, bool blend, const Device
         const SDL_Rect source{c.sx, c.sy, c.sw, c.sh};
         const SDL_FRect target{c.x, c.y, c.w, c.h};
         if (c.flip == 0) {
-            SDL_RenderCopyF(impl_->renderer, t, &source, &target);
+            SDL_RenderCopyF(impl_->renderer, drawn, &source, &target);
         } else {
             const int flip = ((c.flip & DeviceCopy::kFlipHorizontal) ? SDL_FLIP_HORIZONTAL : 0) |
                              ((c.flip & DeviceCopy::kFlipVertical) ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(impl_->renderer, t, &source, &target, 0.0, nullptr,
+            SDL_RenderCopyExF(impl_->renderer, drawn, &source, &target, 0.0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         }
     }
@@ -314,6 +467,7 @@ void SdlRenderDevice::Flush() {
 }
 
 void SdlRenderDevice::Present() {
+    impl_->Tick();
     if (screenHeld()) return;
     if (impl_->window) {
         SDL_RenderPresent(impl_->renderer);

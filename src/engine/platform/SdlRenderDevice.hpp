@@ -60,6 +60,20 @@ public:
     void Flush() override;
     void Present() override;
 
+    // The software renderer draws colour-modulated copies far slower than plain ones. A texture drawn
+    // under the same colour in two frames gets a copy with that colour applied once (by the renderer
+    // itself, so the texels are the ones a modulated copy would blend), and later copies draw it
+    // plainly wherever that gives the very same pixels (unblended copies, and blended ones stretched
+    // and not mirrored; see SameWithTintedCopy). A tinted copy goes when its texture is changed or destroyed,
+    // and once it has not been drawn for kTintIdleFrames frames. Render targets, whose pixels change by
+    // drawing, are never tinted this way. On for the software renderer; off for hardware ones, which modulate
+    // for free.
+    static constexpr int kTintIdleFrames = 120;
+    void SetTintCache(bool on);
+    bool tintCache() const;
+    // The tinted copies held now.
+    int tintedCopies() const;
+
     struct Impl;
 
 private:
