@@ -10,6 +10,7 @@
 #include "battle/SceneController.hpp"
 #include "data/BattleRecords.hpp"
 #include "data/Items.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/ui/core/RectTransform.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 #include "ui/UIController.hpp"
@@ -40,14 +41,15 @@ protected:
         ASSERT_TRUE(MainMenuWindowCtrl::instance && MainMenuWindowCtrl::instance->IsActive());
         // From 7 wins the deal of the day opens over the menu on its first showing; the player closes it.
         if (wins >= 7) {
-            ClosableWindowCtrl* deal =
-                WindowController::instance->LatestWindow(UIController::DealPopupWindow);
-            ASSERT_TRUE(ClosableWindowCtrl::IsActive(deal));
+            // Watched through a handle: the window is destroyed when it closes.
+            const engine::Ref<ClosableWindowCtrl> deal(
+                WindowController::instance->LatestWindow(UIController::DealPopupWindow));
+            ASSERT_TRUE(ClosableWindowCtrl::IsActive(deal.get()));
             engine::GameObject* ok = deal->gameObject().FindDeepChild("OkButton");
             ASSERT_NE(ok, nullptr);
             TapOn(*ok);
             host->RunFor(0.5f);
-            ASSERT_FALSE(ClosableWindowCtrl::IsActive(deal));
+            ASSERT_FALSE(ClosableWindowCtrl::IsActive(deal.get()));
         }
     }
     void Shot(const std::string& name) {
