@@ -37,6 +37,7 @@
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
 #include "windows/SettingsGroupUi.hpp"
+#include "windows/ShopWindows.hpp"
 
 namespace {
 
@@ -151,6 +152,7 @@ void RegisterTemplates() {
     GameWindows::RegisterTemplates();
     SettingsGroupUi::RegisterTemplates();
     DevTools::RegisterTemplates();
+    ShopWindows::RegisterTemplates();
     // Every window without a template of its own yet gets its stand-in.
     PlaceholderWindowCtrl::RegisterStandIns();
 }

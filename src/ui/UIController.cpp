@@ -718,6 +718,8 @@ void UIController::BuildServiceObjects(engine::GameObject& root, UIController& u
     lost.SetActive(false);
     ui.ConnectionLostComponent = &lost;
 
+    // The shop's offer tiles, by the template names the offers' prefabName gives.
+    ui.ShopItemPrefabs = {"ShopItem", "ShopItemCrate", "ShopItemDeal", "ShopItemWide"};
     ui.skinColors = {
         {1, 1, 1, 1}, {1.0f, 0.84f, 0.20f, 1}, {0.86f, 0.24f, 0.20f, 1}, {0.26f, 0.50f, 0.92f, 1}};
 }

@@ -5,6 +5,7 @@
 // tell its own opening from another's.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,10 @@ struct DeckWindowOptions : ClosableWindowOptions {
 };
 struct DailyRewardsWindowOptions : ClosableWindowOptions {};
 struct ShopWindowOptions : ClosableWindowOptions {
-    int focusItemId = 0;
+    int focusItemId = -1;  // -1: none
     std::string fromWindow;
-    std::vector<int> includedShopSets;
+    // When present, only these shop sets are shown.
+    std::optional<std::vector<int>> includedShopSets;
 };
 struct TutorialWindowOptions : ClosableWindowOptions {
     std::string caption;

@@ -20,6 +20,16 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OtherGamesWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OtherGamesWindowItemCtrl.cpp
 )
+# The shop, its offers and purchases, the reward-by-ads and remove-ads windows, the spin wheel.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RemoveAdsWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardByAdsWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopPurchase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopWindows.cpp
+)
 # The dialog, pause, result and collect-rewards windows.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AdWindowCtrl.cpp

@@ -1,0 +1,16 @@
+#include "windows/ShopWindows.hpp"
+
+#include "windows/RemoveAdsWindowCtrl.hpp"
+#include "windows/RewardByAdsWindowCtrl.hpp"
+#include "windows/ShopItemCtrl.hpp"
+#include "windows/ShopPurchase.hpp"
+#include "windows/ShopWindowCtrl.hpp"
+
+void ShopWindows::RegisterTemplates() {
+    ShopItemCtrl::RegisterTemplates();
+    ShopSetItemCtrl::RegisterTemplate();
+    ShopWindowCtrl::RegisterTemplates();
+    PurchaseItemWindowCtrl::RegisterTemplate();
+    RewardByAdsWindowCtrl::RegisterTemplate();
+    RemoveAdsWindowCtrl::RegisterTemplate();
+}
