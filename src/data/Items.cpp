@@ -93,6 +93,7 @@ const std::vector<Items::LoadStep>& Items::LoadOrder() {
         {23, "PopulateAllOtherGamesItems", "OTHER_GAMES", [](Items& c) { c.PopulateAllOtherGamesItems(); }},
         {24, "PopulateAllSlotItems", "SLOTS", [](Items& c) { c.PopulateAllSlotItems(); }},
         {25, "PopulateAllQuestItems", "QUEST_ITEMS", [](Items& c) { c.PopulateAllQuestItems(); }},
+        {26, "PopulateAllSpinWheelItems", "SPIN_WHEELS", [](Items& c) { c.PopulateAllSpinWheelItems(); }},
     };
     return order;
 }
@@ -101,7 +102,7 @@ namespace {
 
 std::vector<int> AllSteps() {
     std::vector<int> steps;
-    for (int n = 1; n <= 25; ++n)
+    for (int n = 1; n <= 26; ++n)
         steps.push_back(n);
     return steps;
 }
@@ -425,6 +426,11 @@ void Items::PopulateAllLocationItems() {
 void Items::PopulateAllProjectileItems() {
     _PopulateGroup("PROJECTILES", _projectileItems);
 }
+// A configuration without prize wheels has no group for them.
+void Items::PopulateAllSpinWheelItems() {
+    if (_groupsDictionary.count("SPIN_WHEELS") != 0) _PopulateGroup("SPIN_WHEELS", _spinWheelItems);
+}
+
 void Items::PopulateAllShopItems() {
     _PopulateGroup("SHOP", _shopItems);
 }

@@ -116,6 +116,7 @@ public:
     void InitGameConfigs();
     void PopulateAllProjectileItems();
     void PopulateAllShopItems();
+    void PopulateAllSpinWheelItems();
     void PopulateAllCrateItems();
     void PopulateAllOtherGamesItems();
     void PopulateAllSlotItems();

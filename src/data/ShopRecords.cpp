@@ -76,6 +76,12 @@ void ShopItemData::SetData(const JsonValue& itemData) {
     analyticsEventName = RecordReader::Text(data, "AN", "aen");
 }
 
+void SpinWheelItemData::SetData(const JsonValue& itemData) {
+    itemId = RecordReader::ItemId(itemData);
+    data = RecordReader::ItemDataObject(itemData);
+    rewards = RecordReader::ReadIntMap(data, "C", "r");
+}
+
 void OtherGamesItemData::SetData(const JsonValue& itemData) {
     itemId = RecordReader::ItemId(itemData);
     data = RecordReader::ItemDataObject(itemData);

@@ -106,11 +106,14 @@ public:
     static int GetBoosterPack(const std::vector<int>& excluded);
 };
 
-// A prize of the spin wheel. No configuration group fills it.
+// Group "SPIN_WHEELS": a prize wheel, whose item id is the wheel's id.
 class SpinWheelItemData {
 public:
     int itemId = 0;
-    IntMap rewards;
+    JsonValue data;
+    IntMap rewards;  // C/r: sector i shows and pays the i-th entry
+
+    void SetData(const JsonValue& itemData);
 };
 
 }  // namespace Data

@@ -49,12 +49,13 @@ void ShopItemCtrl::SetData(const std::shared_ptr<UIBehaviourOptions>& data) {
     if (!record) return;
     shopItemData = record;
     UtilsUi::ChangeText(RewardText.get(), record->name);
-    UtilsUi::ChangeText(CenterText.get(), record->centerText);
+    // Counts and prices are shown as they stand (their labels are kept out of translation).
+    if (engine::Text* center = CenterText.get()) center->SetText(record->centerText);
     if (engine::UIImage* icon = ResourceIcon.get()) {
         const auto resource = items->GetResourceItem(record->cost.costType);
         icon->SetSprite(Sprite(resource ? resource->spriteName : std::string()));
     }
-    UtilsUi::ChangeText(PriceText.get(), std::to_string(record->cost.cost));
+    if (engine::Text* price = PriceText.get()) price->SetText(std::to_string(record->cost.cost));
     if (engine::UIImage* thumb = Thumb.get()) thumb->SetSprite(Sprite(record->spriteName));
     if (BG && Glow) {
         engine::Color bg{1, 1, 1, 1}, glow{1, 1, 1, 1};

@@ -5,6 +5,7 @@
 #include "windows/ShopItemCtrl.hpp"
 #include "windows/ShopPurchase.hpp"
 #include "windows/ShopWindowCtrl.hpp"
+#include "windows/SpinWheelWindowCtrl.hpp"
 
 void ShopWindows::RegisterTemplates() {
     ShopItemCtrl::RegisterTemplates();
@@ -13,4 +14,5 @@ void ShopWindows::RegisterTemplates() {
     PurchaseItemWindowCtrl::RegisterTemplate();
     RewardByAdsWindowCtrl::RegisterTemplate();
     RemoveAdsWindowCtrl::RegisterTemplate();
+    SpinWheelWindowCtrl::RegisterTemplate();
 }

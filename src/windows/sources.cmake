@@ -29,6 +29,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopWindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinWheelWindowCtrl.cpp
 )
 # The dialog, pause, result and collect-rewards windows.
 list(APPEND GAME_SOURCES

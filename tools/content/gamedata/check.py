@@ -191,6 +191,7 @@ class Checker:
         self.check_tutorials_dialogues_projectiles()
         self.check_shop_crates_slots()
         self.check_calendar_quests_notifications()
+        self.check_spin_wheels()
         self.check_references()
         self.check_translations()
         self.check_waves()
@@ -651,6 +652,16 @@ class Checker:
         for it in self.cat.subtree("OTHER_GAMES"):
             if not C(it).get("gpl"):
                 self.bad("other game %d has no store link" % it["id"])
+
+    def check_spin_wheels(self):
+        for it in self.cat.subtree("SPIN_WHEELS"):
+            where = "spin wheel %d" % it["id"]
+            prizes = C(it).get("r")
+            self.rewards(prizes, where)
+            # Every sector pays: a wheel with fewer prizes would take coins for an empty sector.
+            n = len(self.imap(prizes, where))
+            if n != ids.SPIN_WHEEL_SECTORS:
+                self.bad("%s has %d prizes, not one for each of its %d sectors" % (where, n, ids.SPIN_WHEEL_SECTORS))
 
     def check_calendar_quests_notifications(self):
         daily = {it["id"]: C(it) for it in self.cat.subtree("DAILY_REWARDS")}

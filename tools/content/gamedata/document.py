@@ -46,6 +46,7 @@ def build_document():
         sub(group("SLOTS", economy.slot_items())),
         sub(group("QUEST_ITEMS", economy.quest_items())),
         sub(group("QUEST_STREAKS", economy.streak_items())),
+        sub(group("SPIN_WHEELS", economy.spin_wheel_items())),
         sub(group(ids.UNLOCK_ITEM_GROUP, economy.unlock_items())),
     ]
     return {"groups": [group("ROOT", [], root_subgroups)]}

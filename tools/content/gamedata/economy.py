@@ -145,6 +145,20 @@ def shop_items():
 
 
 # ---------------------------------------------------------------------------------------------------
+# The prize wheel: one reward per sector, in sector order. A spin costs SPIN_WHEEL_COST coins (200);
+# each sector pays a different item (a reward map holds an item once).
+
+SPIN_WHEEL_PRIZES = [
+    (ids.COINS, 300), (ids.FUEL, 5), (ids.PRODUCTION_2X, 1), (ids.CASH, 3),
+    (ids.SHIELD, 1), (ids.XP, 50), (ids.ATTACK_2X, 1), (ids.REINFORCEMENT, 1),
+]
+
+
+def spin_wheel_items():
+    return [item(ids.SPIN_WHEEL_LUCKY, "LUCKY_SPIN", {"C": {"r": imap(SPIN_WHEEL_PRIZES)}})]
+
+
+# ---------------------------------------------------------------------------------------------------
 # Market lists.
 
 SHOP_SETS = [
