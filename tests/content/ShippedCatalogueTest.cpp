@@ -89,13 +89,13 @@ TEST(ShippedCatalogue, EveryRecordTableIsBuiltFromItsWholeGroup) {
         {"OTHER_GAMES", items._otherGamesItems.size(), 1, "cross-promotion entries"},
         {"SLOTS", items._slotItems.size(), 1, "troop slots"},
         {"QUEST_ITEMS", items._questItems.size(), 1, "daily and achievement quests"},
+        {"SPIN_WHEELS", items._spinWheelItems.size(), 1, "the lucky wheel"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(items._groupsDictionary.contains(c.group)) << c.group;
         EXPECT_EQ(c.size, SubtreeItemCount(items, c.group)) << c.group << ": an item became no record";
         EXPECT_GE(c.size, c.minimum) << c.group << ": " << c.why;
     }
-    EXPECT_TRUE(items._spinWheelItems.empty());
 }
 
 TEST(ShippedCatalogue, UnitMaximumsAreReadForUnitsThatExist) {
