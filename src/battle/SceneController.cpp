@@ -117,6 +117,9 @@ void SceneController::InstallStoreQueries() {
             scene->CheckAndUpdateEarnedRewards(true);
         }
     };
+    // The daily quests' reset also clears the quest streak.
+    store->OnResetAllDailyQuestsEvent.RemoveOwner(this);
+    store->OnResetAllDailyQuestsEvent.Add([this] { ResetStreakValues(); }, this);
 }
 
 void SceneController::OnDestroy() {
@@ -124,6 +127,7 @@ void SceneController::OnDestroy() {
     if (LocalStore* store = LocalStore::instance) {
         store->battleCostCheck = nullptr;
         store->questRewardPayer = nullptr;
+        store->OnResetAllDailyQuestsEvent.RemoveOwner(this);
     }
     instance.reset();
 }
@@ -372,6 +376,9 @@ void SceneController::InitLoadMission() {
     StopCoroutine(_dropProduction2XCoroutine);
     StopCoroutine(_dropAttack2XCoroutine);
     StopCoroutine(_dropShieldCoroutine);
+    // The reinforcement's end goes with its battle too; its flag would otherwise stay on for good.
+    StopCoroutine(_dropReinforcementCoroutine);
+    isReinforcementBoosterPackActive = false;
 
     enemySniperPresence = false;
     userSniperPresence = false;
@@ -548,7 +555,7 @@ void SceneController::StopBattleRoutines() {
     for (engine::RoutineHandle* handle :
          {&_maskDeactivationUserCoroutine, &_maskDeactivationEnemyCoroutine, &_OnArtilleryModeCoroutine,
           &_OnAircraftModeCoroutine, &_dropProduction2XCoroutine, &_dropAttack2XCoroutine,
-          &_dropShieldCoroutine}) {
+          &_dropShieldCoroutine, &_dropReinforcementCoroutine}) {
         StopCoroutine(*handle);
         handle->reset();
     }

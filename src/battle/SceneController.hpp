@@ -189,6 +189,7 @@ public:
     engine::RoutineHandle _dropProduction2XCoroutine;
     engine::RoutineHandle _dropAttack2XCoroutine;
     engine::RoutineHandle _dropShieldCoroutine;
+    engine::RoutineHandle _dropReinforcementCoroutine;
     // The next instance id of a battlefield item: 100000 from start-up, never reset between battles.
     int _instanceIdCounter = 0;
     bool _allowedDragAndDropPosition = false;
@@ -463,6 +464,40 @@ public:
     SceneItemBaseCtrl* GetSceneItemEnemyByInstanceId(std::string_view id) const;
     SceneItemBaseCtrl* GetSceneItemUserByInstanceId(std::string_view id) const;
 
+    // ---- Booster packs, upgrades, hiring, quest streaks (SceneControllerBoosters.cpp) -------------------
+
+    // Spends one pack when the player owns at least one.
+    bool UseBoosterPack(int itemId);
+    // Uses a pack in battle: refused (false) while that pack is already in force, and, with the message
+    // log's red top-priority "No Items remaining !", when none is left. Otherwise the pack's flag goes on
+    // for its level duration in game time, the reinforcement pack sends its units, the overlay's tile
+    // starts its countdown, the booster panel is rebuilt and `onSuccess` runs. The routine that ends a
+    // pack is held and ends with the battle, so a pack from one battle never cuts short the next one's.
+    bool DropBoosterPacks(int itemId, std::function<void()> onSuccess = nullptr);
+    // Four free units drawn from the reinforcement pool, none more than twice; the first reinforcement a
+    // player ever uses always brings the heavy tank (item 295), as a fifth unit when it was not drawn.
+    void StartBoosterReinforcement();
+    // The reinforcement's four draws from the shared generator, in order: each uniform over the pool,
+    // an id leaving the pool once drawn twice.
+    static std::vector<int> DrawReinforcementUnits();
+    // The flag of pack 106, 107, 108 or 658; false for any other id.
+    bool IsUsingBoosterPack(int boosterId) const;
+    // One level more for a unit or truck: refused at the top of the unit-level table or when the price
+    // cannot be paid (the upgrades tutorial then counts as played). `truckPrices`: the full troops
+    // window in truck mode asks, and the amount comes from the truck cost table (refused past its end).
+    bool UpgradeItem(int itemId, bool truckPrices = false);
+    // One level more for booster 106, 107 or 108 (at most 10); refused for other ids or unpaid.
+    bool UpgradeBooster(int itemId);
+    // Pays the troop's hire cost and hires it; its hire rewards go to the collect-rewards window.
+    bool HireTroop(int itemId);
+    // The daily reset of the quest streak: no tokens, every step's "streak_" flag off.
+    void ResetStreakValues();
+    int GetQuestStreakResetTime() const { return _questStreakResetTime; }
+    // The truck's price by the level it reaches (index 0 unused).
+    static constexpr int kTruckUpgradeCosts[20] = {0,    37,   150,  300,  600,  900,  1200,
+                                                   1500, 1800, 2100, 2400, 2700, 3000, 3300,
+                                                   3600, 3900, 4200, 4500, 4800, 5100};
+
     // ---- The main scene -----------------------------------------------------------------------------------
 
     // Registers the "SceneController" template (the orchestrator with its containers and its scene data:
@@ -487,6 +522,7 @@ private:
     bool LoadDevelopmentBattle(int mission);
     engine::Routine _StartDevelopmentBattle();
     engine::Routine _DeactivateMask(bool isEnemy, float duration);
+    engine::Routine _EndBoosterPack(int itemId, float duration);
     // The record of the armed drag-and-drop item, fetched once per arming.
     const Data::SceneItemData* ArmedItemData();
     void InstallStoreQueries();

@@ -119,6 +119,9 @@ SceneItemBaseCtrl* SceneController::CreateMoneyBonusItem(engine::Vector3 positio
     }
     SceneItemBaseCtrl* bonus = AddSceneItem(ItemIds::MONEY_BONUS, {}, false, position);
     if (bonus && callback) bonus->OnItemKilledEvent.Add(std::move(callback));
+    // The player collects it with a tap on the overlay's tap point over it.
+    if (GameOverlayWindowCtrl* overlay = GameOverlayWindowCtrl::instance.get(); overlay && bonus)
+        overlay->CreateMoneyBonusItemTapPoint(*bonus);
     return bonus;
 }
 

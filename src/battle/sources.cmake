@@ -13,6 +13,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RainItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScaleWidthCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneControllerBoosters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerDeploy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerEconomy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerKills.cpp

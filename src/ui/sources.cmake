@@ -3,6 +3,7 @@
 # loading bar, the tree helpers and the helpers that touch scene objects and the platform.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BlockerCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossHealthComponentCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClosableWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Extensions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageLogItemCtrl.cpp

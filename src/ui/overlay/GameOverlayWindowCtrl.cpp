@@ -24,9 +24,12 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "services/AdController.hpp"
 #include "store/LocalStore.hpp"
+#include "ui/BossHealthComponentCtrl.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
+#include "ui/overlay/DialogueBubbleCtrl.hpp"
 #include "ui/overlay/ItemButtonCtrl.hpp"
+#include "ui/overlay/MoneyBonusTapPoint.hpp"
 #include "ui/overlay/OverlayDeploy.hpp"
 #include "ui/overlay/OverlayPlacement.hpp"
 #include "ui/overlay/TrenchActionButtonCtrl.hpp"
@@ -70,12 +73,22 @@ bool TutorialPlays() {
 void GameOverlayWindowCtrl::Awake() {
     ClosableWindowCtrl::Awake();
     instance = this;
+    // Packs bought or won during the battle show on the booster panel at once.
+    if (LocalStore* store = LocalStore::instance) {
+        engine::Ref<GameOverlayWindowCtrl> self(this);
+        store->OnAddBoosterCountEvent.Add(
+            [self](int) {
+                if (GameOverlayWindowCtrl* o = self.get()) o->LoadBoosterPackButtons();
+            },
+            this);
+    }
 }
 
 void GameOverlayWindowCtrl::OnDestroy() {
     if (CameraController* camera = CameraController::instance.get(); camera && panListening_)
         camera->OnUpdateScenePan.Remove(panListener_);
     panListening_ = false;
+    if (LocalStore* store = LocalStore::instance) store->OnAddBoosterCountEvent.RemoveOwner(this);
     if (instance.get() == this) instance.reset();
     ClosableWindowCtrl::OnDestroy();
 }
@@ -86,6 +99,7 @@ void GameOverlayWindowCtrl::SetOptions(std::shared_ptr<ClosableWindowOptions> op
     const bool versus = scene && scene->isOnMultiplayerMode;
     SetShown(PauseButton, !versus);
     LoadItemButtons();
+    LoadBoosterPackButtons();
     // One listener however often the overlay opens without closing in between.
     if (CameraController* camera = CameraController::instance.get()) {
         if (panListening_) camera->OnUpdateScenePan.Remove(panListener_);
@@ -99,6 +113,8 @@ void GameOverlayWindowCtrl::SetOptions(std::shared_ptr<ClosableWindowOptions> op
     // The wave-graph editor's door, in a battle whose wave-graph player is in editing mode.
     const WaveGraphPlayerController* waves = WaveGraphPlayerController::instance.get();
     SetShown(EditorButton, waves != nullptr && waves->editor);
+    if (BossHealthComponentCtrl* bar = BossHealthComponent.get())
+        bar->gameObject().SetActive(scene && scene->currentMissionType == Data::MissionType::BOSSES);
     SetShown(BossScope, false);
     SetShown(SpecialItemModeExitButton, false);
     shownCourage_ = shownRage_ = -1;
@@ -252,6 +268,21 @@ void GameOverlayWindowCtrl::ShowTutorialScope(bool shown) {
 }
 void GameOverlayWindowCtrl::OnTimeout() {
     SetShown(TimeoutCatastropheOverlay, true);
+}
+
+void GameOverlayWindowCtrl::ShowDialogue(SceneItemBaseCtrl& unit) {
+    engine::GameObject* made =
+        engine::Instantiate(DialogueComponentCtrl::kTemplate, MiddleContainer.get(), true);
+    if (DialogueComponentCtrl* bubble = made ? made->GetComponent<DialogueComponentCtrl>() : nullptr)
+        bubble->SetData(unit);
+}
+
+MoneyBonusItemTapPointCtrl* GameOverlayWindowCtrl::CreateMoneyBonusItemTapPoint(SceneItemBaseCtrl& parent) {
+    engine::GameObject* made =
+        engine::Instantiate(MoneyBonusItemTapPointCtrl::kTemplate, MiddleContainer.get(), true);
+    MoneyBonusItemTapPointCtrl* point = made ? made->GetComponent<MoneyBonusItemTapPointCtrl>() : nullptr;
+    if (point) point->SetData(parent);
+    return point;
 }
 
 void GameOverlayWindowCtrl::ShowAll(bool shown) {
@@ -511,6 +542,9 @@ engine::GameObject& Hidden(engine::GameObject& object) {
 void GameOverlayWindowCtrl::RegisterTemplate() {
     ItemButtonCtrl::RegisterTemplate();
     TrenchActionButtonCtrl::RegisterTemplate();
+    BossHealthComponentCtrl::RegisterTemplate();
+    MoneyBonusItemTapPointCtrl::RegisterTemplate();
+    DialogueComponentCtrl::RegisterTemplate();
     engine::Templates::Register(UIController::GameOverlayWindow, [](engine::GameObject& root) {
         engine::Theme::Init();
         const engine::ThemeColors& c = engine::Theme::colors();
@@ -616,6 +650,10 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         engine::GameObject& sniperEnemy = indicator("SniperEnemyIndicator", "Enemy sniper!", -180);
         engine::GameObject& sniperUser = indicator("SniperUserIndicator", "Sniper in position", 180);
 
+        engine::GameObject& boosters = BuildBoosterPacksPanel(root);
+        engine::GameObject* bossBar = engine::Instantiate(BossHealthComponentCtrl::kTemplate, &top, true);
+        if (bossBar) bossBar->SetActive(false);
+
         engine::GameObject& bottom = engine::CreateUIObject("BottomContainer", &root);
         engine::RectTransform::Ensure(bottom).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 212});
         // No backdrop: the units walk along the bottom of the screen and stay in plain view.
@@ -676,6 +714,8 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         overlay.TrenchActionButtonsContainer = &trenchButtons;
         overlay.CouragePointsByRewardedAdButton = &offer;
         overlay.CouragePointsAdFiller = &offerFillImage;
+        overlay.BoosterPacksPanel = &boosters;
+        overlay.BossHealthComponent = bossBar ? bossBar->GetComponent<BossHealthComponentCtrl>() : nullptr;
         engine::Ref<GameOverlayWindowCtrl> self(&overlay);
         offerButton.onClick().AddPersistentListener([self] {
             if (GameOverlayWindowCtrl* o = self.get()) o->OnCLickCouragePointsByRewardedAdButton();

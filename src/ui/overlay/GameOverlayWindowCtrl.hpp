@@ -38,6 +38,9 @@ class Text;
 class UIImage;
 }  // namespace engine
 
+class BoosterPackItemCtrl;
+class BossHealthComponentCtrl;
+class MoneyBonusItemTapPointCtrl;
 class ItemButtonCtrl;
 class SceneItemBaseCtrl;
 class TrenchActionButtonCtrl;
@@ -70,6 +73,10 @@ public:
     engine::Ref<engine::GameObject> TrenchActionButtonsContainer;
     engine::Ref<engine::GameObject> CouragePointsByRewardedAdButton;
     engine::Ref<engine::UIImage> CouragePointsAdFiller;
+    // Parent of the booster-pack tiles (shown from mission 4 on).
+    engine::Ref<engine::GameObject> BoosterPacksPanel;
+    // The boss bar, shown in boss missions only.
+    engine::Ref<BossHealthComponentCtrl> BossHealthComponent;
 
     // State.
     engine::Ref<ItemButtonCtrl> buttonMask;
@@ -84,6 +91,8 @@ public:
     float _couragePointsByRewardedAdProgressTotalTime = 10;
     // An advertisement was asked for and has neither paid nor failed yet: further taps wait for it.
     bool _couragePointsByRewardedAdPending = false;
+    // The booster panel's tiles by pack id, made once and reused.
+    std::map<int, engine::Ref<BoosterPackItemCtrl>> _boosterPackInstances;
 
     void Awake() override;
     void OnDestroy() override;
@@ -126,14 +135,22 @@ public:
     void OnClickTrenchActionButton(int trenchIndex);
     // Each trench button over its trench point: scaled down near the left edge, x kept on the layer.
     void ResetTrenchActionButtonPositions();
-    // Stage calls: the boss scope shows for 4 seconds, the time-out layer shows, a dialogue bubble for
-    // the item (not shown yet).
+    // Stage calls: the boss scope shows for 4 seconds, the time-out layer shows, a speech bubble over
+    // the unit.
     virtual void ShowBossScope();
     void ShowBossScope(bool shown);
     void ShowTutorialScope(bool shown);
     virtual void OnTimeout();
-    virtual void ShowDialogue(SceneItemBaseCtrl& /*unit*/) {}
+    virtual void ShowDialogue(SceneItemBaseCtrl& unit);
+    // The tap target over a money-bonus item just placed on the lane.
+    MoneyBonusItemTapPointCtrl* CreateMoneyBonusItemTapPoint(SceneItemBaseCtrl& parent);
     void OnUnitKilled() {}
+    // The booster panel's tile of that pack, or null.
+    BoosterPackItemCtrl* GetBoosterItem(int boosterId) const;
+    // Rebuilds the booster panel: hidden before the war and in missions 1 to 3; otherwise one tile per
+    // pack of the booster market list (a stored count of -1 hides a pack) with its count and its lock
+    // (locked while the first location's wins + 1 are below the pack's unlock mission).
+    void LoadBoosterPackButtons();
     // Tutorials: the counters, pause control and bottom bar together, or one of them.
     void ShowAll(bool shown);
     void ShowBottomContainer(bool shown);
@@ -171,6 +188,8 @@ public:
     static std::optional<float> DragRangeDiameterFor(int itemId, int targetWidth);
 
 private:
+    // The template's booster panel: a column of tiles along the right edge.
+    static engine::GameObject& BuildBoosterPacksPanel(engine::GameObject& root);
     void LoadItemButtons();
     void PlaceRangeCircle();
     void PlaceTargetItem();

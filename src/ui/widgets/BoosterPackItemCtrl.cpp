@@ -12,6 +12,7 @@
 #include "engine/ui/theme/Theme.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "store/LocalStore.hpp"
 #include "ui/UIController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/widgets/CountDownTimerCtrl.hpp"
@@ -104,11 +105,20 @@ void BoosterPackItemCtrl::OnClickThis() {
                 {1, 0, 0, 1}, false);
         return;
     }
-    const SceneController* scene = SceneController::Current();
+    SceneController* scene = SceneController::Current();
     if (IsUsingBoosterPack(_data->itemId) || GameOverlayWindowCtrl::instance.get() == nullptr ||
         scene == nullptr || scene->warEnded)
         return;
-    // Using the pack belongs to the battle, which has no booster packs yet: the tile stops here.
+    const int itemId = _data->itemId;
+    UIController* ui = UIController::Current();
+    if (!scene->DropBoosterPacks(itemId)) {
+        // None left: the shop sets that sell booster packs.
+        if (ui) ui->ShowInternalPurchaseWindow({659, 664});
+        return;
+    }
+    // The last pack of its kind was just used: the booster deal is offered after the battle.
+    if (ui && LocalStore::instance && LocalStore::instance->GetBoosterCount(itemId) <= 0)
+        ui->boosterComboPopupNeeded = true;
 }
 
 void BoosterPackItemCtrl::RegisterTemplate() {
