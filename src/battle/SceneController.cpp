@@ -32,6 +32,7 @@
 #include "ui/WindowController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "units/ParticleItemCtrl.hpp"
+#include "units/ProjectileCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemPixelSpriteCtrl.hpp"
 #include "units/SceneItemPrefabCtrl.hpp"
@@ -161,6 +162,7 @@ void SceneController::Init() {
     enemyUnitsPooler.Init();
     ResetSceneItemPrefabsPooler();
     ResetParticlesPooler();
+    ResetProjectilesPooler();
 
     LocalStore* store = LocalStore::instance;
     const bool hasFirstWin = store && store->GetWins(Data::LocationType::LOCATION_1) > 0;
@@ -621,6 +623,7 @@ void SceneController::RegisterTemplate() {
     engine::Templates::Register(kUnitTemplate, SceneItemBaseCtrl::BuildTemplate);
     SceneItemPixelSpriteCtrl::RegisterTemplates();
     ParticleItemCtrl::RegisterTemplates();
+    ProjectileCtrl::RegisterTemplates();
     engine::Templates::Register(RaisingTextPrefabCtrl::kTemplate, RaisingTextPrefabCtrl::BuildTemplate);
     engine::Templates::Register(HealthBarPrefabCtrl::kTemplate, HealthBarPrefabCtrl::BuildTemplate);
     SceneItemSpriteCtrl::RegisterTemplates();
@@ -674,4 +677,6 @@ void SceneController::BuildTemplate(GameObject& root, SceneController& scene) {
     // One pool per armature renderer, but for the trucks': the stage draws the truck from its pixel sheet.
     for (const std::string& name : SceneItemPrefabCtrl::TemplateNames())
         if (!name.ends_with("Truck")) scene.sceneItemPrefabsPoolers.emplace_back(name, 1);
+    for (const std::string& name : ProjectileCtrl::TemplateNames())
+        scene.projectilesPooler.emplace_back(name, 4);
 }

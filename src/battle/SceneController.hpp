@@ -445,6 +445,36 @@ public:
     // The item armed for drag and drop; -1 when none.
     int GetReadyDropUnit() const;
 
+    // ---- Special weapons (SceneControllerSpecials.cpp)
+    // ------------------------------------------------------
+
+    // A projectile of that record from its pool, launched by the item (or from `start`) at the target;
+    // null for an id without a record or a pool without a free copy.
+    ProjectileCtrl* DropProjectile(int projectileId, SceneItemBaseCtrl& parent, engine::Vector3 target);
+    ProjectileCtrl* DropProjectile(int projectileId, engine::Vector3 start, engine::Vector3 target);
+    // An attack building from the enemy pool, then made an item of the given side.
+    SceneItemBaseCtrl* AddAttackBuilding(int itemId, bool isEnemy, engine::Vector3 position);
+    // A request for the gas mask (68), the artillery (76, needs its officers) or the aircraft (141).
+    void DropSpecialItem(int itemId);
+    bool _IsSatisfyingRequirement(const Data::SceneItemData& record) const;
+    // The aiming modes: on 0.5 s of game time after the (latest) request; the artillery is operated by
+    // the player's front-most officer, and ends with its death.
+    void OnArtilleryMode();
+    void ExitArtillery();
+    void OnAircraftMode();
+    void ExitAircraft();
+    void _OnOfficerKilledEvent();
+    void _OnOfficerMovedEvent();
+    // A gas cloud of that side started or ended. Enemy gas: "GAS GAS GAS!" and the enemy masks at once.
+    // Player gas: the enemy masks after GetEnemyWearMaskTime() unless the cloud has ended by then.
+    void OnGasAttackStarted(bool isEnemy);
+    void OnGasAttackEnded(bool isEnemy);
+    // Seconds the enemy takes to mask against the player's gas, drawn from the mission's level and
+    // difficulty; 0 or less: it never masks by itself.
+    float GetEnemyWearMaskTime() const;
+    engine::ListenerId _officerKilledListener = 0;
+    engine::ListenerId _officerMovedListener = 0;
+
     // ---- Deaths (SceneControllerKills.cpp) ----------------------------------------------------------------
 
     // A battlefield item died while the war runs (called by the item before its own notices), in this
@@ -523,6 +553,9 @@ private:
     engine::Routine _StartDevelopmentBattle();
     engine::Routine _DeactivateMask(bool isEnemy, float duration);
     engine::Routine _EndBoosterPack(int itemId, float duration);
+    engine::Routine _OnArtilleryMode();
+    engine::Routine _OnAircraftMode();
+    engine::Routine _StartEnemyWearMask();
     // The record of the armed drag-and-drop item, fetched once per arming.
     const Data::SceneItemData* ArmedItemData();
     void InstallStoreQueries();

@@ -19,6 +19,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerKills.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerLane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneControllerPools.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneControllerSpecials.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemPooler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageItemBaseCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageItemBaseCtrlTemplates.cpp

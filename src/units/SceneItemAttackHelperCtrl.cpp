@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "battle/SceneController.hpp"
+#include "battle/StageItemBaseCtrl.hpp"
+#include "battle/WaypointsHelperCtrl.hpp"
 #include "data/SceneItemData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -134,6 +137,15 @@ void SlotsWithin(const PoolIndex& index, float drift, float lo, float hi, std::v
     std::sort(out.begin(), out.end(), [](std::uint32_t a, std::uint32_t b) { return a > b; });
 }
 
+// The lane position of trench t of the running stage; none without a stage or that trench.
+std::optional<engine::Vector3> TrenchPosition(std::size_t t) {
+    const SceneController* scene = SceneController::Current();
+    const StageItemBaseCtrl* stage = scene ? scene->stage.get() : nullptr;
+    const WaypointsHelperCtrl* lane = stage ? stage->WaypointsHelper.get() : nullptr;
+    if (lane == nullptr || t >= lane->Trenches.size() || !lane->Trenches[t]) return std::nullopt;
+    return lane->Trenches[t]->transform().position();
+}
+
 }  // namespace
 
 void SceneItemAttackHelperCtrl::_NoteMoved(const SceneItemBaseCtrl& item) {
@@ -158,6 +170,7 @@ void SceneItemAttackHelperCtrl::Init() {
     onReload = onCooldown = onAttack = isAttacking = false;
     reloadTimer = cooldownTimer = attackTimer = 0;
     canAttack = true;
+    _ResetSpecials();
     const SceneItemBaseCtrl* item = _parent.get();
     _attackRange = item ? item->attackRange : 1.0f;
 }
@@ -178,13 +191,22 @@ void SceneItemAttackHelperCtrl::Update() {
     if (item == nullptr || item->itemData == nullptr || !item->finishedEntry || scene == nullptr ||
         scene->isPaused || !scene->warStarted || item->isDestroyed || item->hitPoints <= 0)
         return;
+    if (item->itemData->isTriggerItem && UpdateAttackForTriggerItems()) return;
     switch (item->itemId) {
         case kGas:
+            UpdateAttackForGas();
+            return;
         case kUserArtillery:
+            UpdateAttackForUserArtillery();
+            return;
         case ItemIds::AIRCRAFT:
+            UpdateAttackForAircraft();
+            return;
         case kGrenade:
+            UpdateAttackForGranade();
+            return;
         case kBomber:
-            // The special weapons' own modes.
+            UpdateAttackForBomber();
             return;
         default:
             break;
@@ -352,8 +374,23 @@ void SceneItemAttackHelperCtrl::Attack(const std::vector<SceneItemBaseCtrl*>& ta
     item->SetRenderState(Data::State::ATTACK);
 
     if (record.isProjectile) {
-        // A projectile attacker deals its damage when its shell arrives; launching it joins with the
-        // projectiles. Its reload runs all the same.
+        // A projectile attacker deals its damage when its shell arrives (OnArrivedProjectile). It aims
+        // at the first target, or for a trench attacker at the first one in a trench (trench 0 when
+        // none is). Its reload runs also when nothing could be launched.
+        const SceneItemBaseCtrl* aimed = targets.empty() ? nullptr : targets.front();
+        std::optional<engine::Vector3> aim;
+        if (record.attackTrenchOnly) {
+            for (const SceneItemBaseCtrl* target : targets)
+                if (target && target->isInTrench) {
+                    aim = target->GetPosition();
+                    break;
+                }
+            if (!aim) aim = TrenchPosition(0);
+        } else if (aimed) {
+            aim = aimed->GetPosition();
+        }
+        if (SceneController* scene = SceneController::Current(); scene && aim)
+            scene->DropProjectile(record.linkedProjectile, *item, *aim);
     } else {
         const float ownX = item->currentPositionX();
         for (SceneItemBaseCtrl* target : targets) {

@@ -55,6 +55,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/time/Routine.hpp"
 
 class SceneItemBaseCtrl;
 
@@ -85,6 +86,50 @@ public:
     bool _indexed = false;
     float _indexedX = 0;
 
+    // ---- Special weapons (SceneItemAttackHelperSpecials.cpp) ----------------------------------------------
+    // Gas cloud (66): grows `splashAttackRadiusSpeed` a second, hits everyone unmasked within
+    // min(radius, attackRange / 2) every `hitSpeed` s, dies after `hitTime` s. Player artillery (76): after a
+    // random delay fires shells for `hitSpeed` x `attackCycles` s, each up to half its range beyond it,
+    // and stays. Aircraft (141) and bomber (411): after a random delay strafe (or bomb) a run of 4 (or 8)
+    // lane units, starting half a run behind the item, then die 2 (or 3) s later. Grenade (195): blows up
+    // 0.3 s after it lands. Trigger items blow up when an opponent comes within range. Every blast hurts
+    // both sides with the usual falloff.
+    static constexpr float _aircraftAttackrange = 4;
+    static constexpr float _bomberAttackrange = 8;
+    bool _gasAttackStarted = false;
+    float _gasAttackStartTime = 0;
+    // The time of the latest hit of a mode; minus infinity in a new life, so the first hit comes at once.
+    float _lastHitTime = 0;
+    float _radius = 0;
+    int _attackCycle = 0;
+    bool _isAttackStartedForUserArtillery = false;
+    bool _isAttackStartedForAircraft = false;
+    bool _isAttackStartedForBomber = false;
+    engine::RoutineHandle _granadeCoroutine;
+    engine::RoutineHandle _userArtilleryCoroutine;
+    engine::RoutineHandle _aircraftCoroutine;
+    engine::RoutineHandle _bomberCoroutine;
+    float _aircraftAttackStepDistance = 0;
+    engine::Vector3 _aircraftAttackCurrentPos;
+    float _aircraftAttackInitialPosY = 0;
+    float _bomberAttackStepDistance = 0;
+    engine::Vector3 _bomberAttackCurrentPos;
+    float _bomberAttackInitialPosY = 0;
+
+    // True when the item blew up (and was unloaded) this frame.
+    bool UpdateAttackForTriggerItems();
+    void ExplosionAtPosition(engine::Vector3 pos);
+    void OnArrivedProjectile(engine::Vector3 point);
+    void UpdateAttackForGranade();
+    void AttackForGranade(engine::Vector3 point);
+    void UpdateAttackForGas();
+    void UpdateAttackForUserArtillery();
+    void AttackForUserArtillery(engine::Vector3 point);
+    void UpdateAttackForAircraft();
+    void AttackForAircraft(engine::Vector3 point);
+    void UpdateAttackForBomber();
+    void AttackForBomber(engine::Vector3 point);
+
     // Stores the item and runs Init.
     void SetParent(SceneItemBaseCtrl* parent);
     // A new life: no timer running, may fire, the item's range.
@@ -100,6 +145,13 @@ public:
     void _FindTargets(std::vector<SceneItemBaseCtrl*>& out);
     // Fires once at the targets (see the header comment); starts the reload, and the burst when none runs.
     void Attack(const std::vector<SceneItemBaseCtrl*>& targets, bool isSplashAttack);
+
+    // Every special weapon's state back to the start of a life.
+    void _ResetSpecials();
+    engine::Routine _DoAttackForGranade();
+    engine::Routine _DoAttackForUserArtillery();
+    engine::Routine _DoAttackForAircraft();
+    engine::Routine _DoAttackForBomber();
 
     std::vector<SceneItemBaseCtrl*> _GetOpponentsOnRadius(engine::Vector3 point, float radius,
                                                           bool includeAllUnits) const;

@@ -27,6 +27,7 @@
 #include "units/ParticleItemCtrl.hpp"
 #include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemRenderHelperCtrl.hpp"
+#include "units/SceneItemSpecialHelperCtrl.hpp"
 #include "units/SceneItemUICtrl.hpp"
 #include "units/SceneItemWalkHelperCtrl.hpp"
 #include "units/SceneItemWaveGraphHelperCtrl.hpp"
@@ -64,6 +65,7 @@ void SceneItemBaseCtrl::Awake() {
     if (!WalkHelper) WalkHelper = gameObject().GetComponent<SceneItemWalkHelperCtrl>();
     if (!WaveGraphHelper) WaveGraphHelper = gameObject().GetComponent<SceneItemWaveGraphHelperCtrl>();
     if (!AttackHelper) AttackHelper = gameObject().GetComponent<SceneItemAttackHelperCtrl>();
+    if (!SpecialHelper) SpecialHelper = gameObject().GetComponent<SceneItemSpecialHelperCtrl>();
     if (!UIHelper) UIHelper = gameObject().GetComponent<SceneItemUIHelperCtrl>();
 }
 
@@ -179,6 +181,10 @@ void SceneItemBaseCtrl::SetData(int id, std::string_view instance, bool enemy, e
 
     if (SceneItemWaveGraphHelperCtrl* waves = WaveGraphHelper.get()) waves->SetParent(this);
     if (SceneItemUIHelperCtrl* widgets = UIHelper.get()) widgets->SetParent(this);
+    if (SceneItemSpecialHelperCtrl* special = SpecialHelper.get()) {
+        special->Init();
+        special->_parent = itemData->specialItemTime > 0 ? this : nullptr;
+    }
 
     finishedEntry = itemData->entryTime <= 0;
     if (!finishedEntry)
@@ -265,6 +271,7 @@ void SceneItemBaseCtrl::Unload() {
     if (SceneItemWaveGraphHelperCtrl* waves = WaveGraphHelper.get()) waves->Unload();
     if (SceneItemAttackHelperCtrl* attack = AttackHelper.get()) attack->Unload();
     if (SceneItemUIHelperCtrl* widgets = UIHelper.get()) widgets->Unload();
+    if (SceneItemSpecialHelperCtrl* special = SpecialHelper.get()) special->Unload();
     gameObject().SetActive(false);
     if (RenderHelper) RenderHelper->Unload();
 }
@@ -411,6 +418,7 @@ void SceneItemBaseCtrl::BuildTemplate(GameObject& root) {
     item.WalkHelper = &root.AddComponent<SceneItemWalkHelperCtrl>();
     item.WaveGraphHelper = &root.AddComponent<SceneItemWaveGraphHelperCtrl>();
     item.AttackHelper = &root.AddComponent<SceneItemAttackHelperCtrl>();
+    item.SpecialHelper = &root.AddComponent<SceneItemSpecialHelperCtrl>();
     // The widgets ride in the render container, so they keep to the unit's place on the lane.
     auto& widgets = root.AddComponent<SceneItemUIHelperCtrl>();
     widgets.UIContainer = &GameObject::Create("UIContainer", &container);

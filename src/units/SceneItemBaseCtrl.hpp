@@ -51,6 +51,7 @@ class SceneItemData;
 class ParticleItemCtrl;
 class SceneItemAttackHelperCtrl;
 class SceneItemRenderHelperCtrl;
+class SceneItemSpecialHelperCtrl;
 class SceneItemUIHelperCtrl;
 class SceneItemWalkHelperCtrl;
 class SceneItemWaveGraphHelperCtrl;
@@ -71,6 +72,8 @@ public:
     engine::Ref<SceneItemWaveGraphHelperCtrl> WaveGraphHelper;
     // The overhead widgets (health bar, raising texts); a template may lack it.
     engine::Ref<SceneItemUIHelperCtrl> UIHelper;
+    // The money generator's and the time bomb's timers; a template may lack it.
+    engine::Ref<SceneItemSpecialHelperCtrl> SpecialHelper;
     // The object where the death effect shows; set by the renderer with every state. Reset by SetData.
     engine::Ref<engine::GameObject> DeadStateParticleInstantiatePosition;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/time/Random.hpp"
 #include "units/ItemIds.hpp"
+#include "units/MachineGunCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemPixelSpriteCtrl.hpp"
 #include "units/SceneItemPrefabCtrl.hpp"
@@ -120,6 +121,10 @@ void SceneItemRenderHelperCtrl::SetState(Data::State state) {
         sprite->SetState(state);
     else if (SceneItemPrefabCtrl* prefab = prefabInstance.get())
         prefab->SetState(state);
+    const SceneItemBaseCtrl* parent = _parent.get();
+    if (parent && parent->itemId == ItemIds::MACHINE_GUNNER)
+        if (MachineGunCtrl* gun = gameObject().GetComponentInChildren<MachineGunCtrl>(true))
+            gun->SetState(state);
 }
 
 void SceneItemRenderHelperCtrl::WearMask(bool isTrue) {

@@ -163,8 +163,13 @@ Vector3 Transform::right() const {
 
 void Transform::SetRight(Vector3 direction) {
     if (direction.x == 0 && direction.y == 0) return;
-    const float angle = std::atan2(direction.y, direction.x) * Mathf::Rad2Deg;
-    SetEulerAngles({0, 0, angle});
+    // The direction in the parent's space, so that a parent mirrored by a negative scale still leaves the
+    // x axis pointing along `direction` in the world (summing angles would turn it the other way).
+    Vector3 local = direction;
+    if (const Transform* p = parent()) local = p->localToWorld().Inverse().MultiplyVector(direction);
+    if (local.x == 0 && local.y == 0) return;
+    const float angle = std::atan2(local.y, local.x) * Mathf::Rad2Deg;
+    SetLocalEulerAngles({localEuler_.x, localEuler_.y, angle});
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {

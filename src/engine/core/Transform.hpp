@@ -47,7 +47,7 @@ public:
     Vector3 lossyScale() const;
 
     // Local x axis in world space; SetRight rotates about z so the x axis points along `direction`
-    // (a zero vector keeps the rotation).
+    // (a zero vector keeps the rotation), also under a parent mirrored by a negative scale.
     Vector3 right() const;
     void SetRight(Vector3 direction);
 

@@ -191,7 +191,13 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
     // Age and move the living.
     const float g = gravityModifier * 9.81f;
+    // In local space the living particles travel with the emitter (its movement since the last step).
+    const Vector3 origin = transform().position();
+    const Vector3 carried = simulateInLocalSpace && hasOrigin_ ? origin - lastOrigin_ : Vector3{};
+    lastOrigin_ = origin;
+    hasOrigin_ = true;
     for (auto& p : particles_) {
+        p.position += carried;
         p.age += dt;
         p.velocity.y -= g * dt;
         p.position += p.velocity * dt;

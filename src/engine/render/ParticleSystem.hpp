@@ -4,7 +4,7 @@
 // `spreadAngle` degrees either side of the object's local +y axis. Particles live `startLifetime`
 // seconds, fall with `gravityModifier` times 9.81 units/s², take their colour from `startColor`
 // times `colorOverLifetime` at their age fraction, and are simulated in world space (moving the
-// emitter leaves emitted particles where they are).
+// emitter leaves emitted particles where they are) unless `simulateInLocalSpace` carries them along.
 //
 // A cycle lasts `duration` seconds; a looping system starts the next cycle at once, a non-looping
 // one stops emitting at the end of its cycle and stops playing when its last particle dies.
@@ -60,6 +60,9 @@ public:
     float spreadAngle = 25;  // degrees either side of local +y
     float shapeRadius = 0;
     bool useUnscaledTime = false;
+    // Particles travel with the emitter as it moves (a rocket's exhaust, a cloud carried along) instead of
+    // staying where they were emitted. Only the emitter's movement is followed, not its turning.
+    bool simulateInLocalSpace = false;
     enum class EmitterShape { Circle, Box };
     enum class ParticleShape { Dot, Streak, Flake };
     EmitterShape shape = EmitterShape::Circle;
@@ -121,6 +124,9 @@ private:
     float cycleTime_ = 0;
     float emitAccumulator_ = 0;
     std::uint32_t rng_ = 1;
+    // The emitter's position at the last simulation step (local space only).
+    Vector3 lastOrigin_;
+    bool hasOrigin_ = false;
     // The first enabling follows Awake, which already played.
     bool enabledOnce_ = false;
 };

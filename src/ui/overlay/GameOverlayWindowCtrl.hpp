@@ -125,6 +125,8 @@ public:
     void OnExitArtilleryMode();
     void OnAircraftMode();
     void OnExitAircraftMode();
+    // The range circle back on the artillery's officer (it walked).
+    void ResetArtilleryRangeCirclePosition() { PlaceRangeCircle(); }
     // A run-and-hit unit of the player reached the trench: its button appears (nothing when the trench
     // has one), and every trench button is placed again.
     void ShowTrenchActionButton(int trenchIndex);
