@@ -455,11 +455,12 @@ TEST_F(WaveGraphPlayerTest, MissionTwelvesGraphDropsItsUnitsAtItsSeconds) {
 
     // The game time of every drop, by the node's order.
     std::vector<std::pair<int, float>> drops;
-    std::set<const SceneItemBaseCtrl*> seen;
+    // By instance id: a special weapon that has done its work frees its pooled object for a later drop.
+    std::set<std::string> seen;
     const auto note = [&] {
         for (const auto& ref : scene->enemyUnitsPooler.pooledItems) {
             const SceneItemBaseCtrl* item = ref.get();
-            if (item && item->gameObject().activeInHierarchy() && seen.insert(item).second)
+            if (item && item->gameObject().activeInHierarchy() && seen.insert(item->instanceId).second)
                 drops.emplace_back(item->itemId, engine::Time::time() - start);
         }
     };
