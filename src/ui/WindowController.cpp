@@ -181,14 +181,19 @@ void WindowController::ShowPanel(const engine::Ref<GameObject>& panel, bool show
     GameObject* object = panel.get();
     if (object == nullptr) return;
     object->SetActive(show);
-    if (!show) return;
+    if (show) RefreshPanel(*object, resourceId);
+}
+
+void WindowController::RefreshPanel(GameObject& panel, int resourceId) {
     const LocalStore* store = LocalStore::instance;
     const int count = store == nullptr    ? 0
                       : resourceId == 272 ? store->cashCount()
                       : resourceId == 148 ? store->coinCount()
                                           : store->fuelCount();
-    if (GameObject* label = object->FindChild("Count"))
-        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(std::to_string(count));
+    const std::string shown = std::to_string(count);
+    if (GameObject* label = panel.FindChild("Count"))
+        if (auto* text = label->GetComponent<engine::Text>(); text && text->text() != shown)
+            text->SetText(shown);
 }
 
 void WindowController::CloseWindowActions(ClosableWindowCtrl& window) {
@@ -272,6 +277,12 @@ ClosableWindowCtrl* WindowController::SingletonWindow(std::string_view name) con
 }
 
 void WindowController::LateUpdate() {
+    // The shown panels follow the store: a window may credit rewards while it is open.
+    for (const auto& [panel, resourceId] :
+         {std::pair{&CashResourcePanel, 272}, std::pair{&CoinResourcePanel, 148},
+          std::pair{&FuelResourcePanel, 257}})
+        if (GameObject* object = panel->get(); object && object->activeSelf())
+            RefreshPanel(*object, resourceId);
     if (!engine::Input::GetKeyUp(engine::Key::Escape)) return;
     if (shownInFrame_ == engine::Engine::frameCount()) return;
     for (GameObject* layer : {PopupOverlay.get(), Overlay.get(), BackgroundWindowsOverlay.get()}) {

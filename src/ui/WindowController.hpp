@@ -21,7 +21,8 @@
 //    else PopupOverlay for popupOverlay, else Overlay. A missing template, or one whose root has no
 //    ClosableWindowCtrl, logs an error and changes nothing.
 // 2. Unless isOverAnotherWindow: the back and home buttons and the three panels are shown exactly as
-//    the flags say.
+//    the flags say. A shown panel's count follows the progress store every frame (LateUpdate), so
+//    rewards credited while a window is open show at once.
 // 3. A non-empty title is shown in the title label (Utils::ChangeText); an empty one leaves the label.
 // 4. The window's SetOptions.
 // 5. With showBackButton or showHomeButton the window is appended to the back/home stack (again when
@@ -140,6 +141,8 @@ private:
                                            const ClosableWindowOptions& options);
     void ShowNextQueued();
     void ShowPanel(const engine::Ref<engine::GameObject>& panel, bool show, int resourceId);
+    // The panel's count label shows the store's count of its resource now.
+    static void RefreshPanel(engine::GameObject& panel, int resourceId);
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _singletons;
     std::map<std::string, engine::Ref<ClosableWindowCtrl>, std::less<>> latest_;

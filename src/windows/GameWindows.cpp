@@ -3,6 +3,8 @@
 #include "windows/AdWindowCtrl.hpp"
 #include "windows/AlertWindowCtrl.hpp"
 #include "windows/CollectRewardsWindowCtrl.hpp"
+#include "windows/CrateOpenWindowCtrl.hpp"
+#include "windows/DailyRewardsWindowCtrl.hpp"
 #include "windows/ItemUnlockedWindowCtrl.hpp"
 #include "windows/LoginWindowCtrl.hpp"
 #include "windows/MessageWindowCtrl.hpp"
@@ -20,6 +22,8 @@ void GameWindows::RegisterTemplates() {
     ItemUnlockedWindowCtrl::RegisterTemplate();
     LoginWindowCtrl::RegisterTemplate();
     CollectRewardsWindowCtrl::RegisterTemplate();
+    CrateOpenWindowCtrl::RegisterTemplate();
+    DailyRewardsWindowCtrl::RegisterTemplate();
     PauseWindowCtrl::RegisterTemplate();
     ResultWindowCtrl::RegisterTemplate();
 }

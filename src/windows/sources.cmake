@@ -49,3 +49,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ResultWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RewardAdRequest.cpp
 )
+# The crate, daily-rewards, rank-up, deal, fuel-by-advertisement and quest windows.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CrateOpenWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DailyRewardsWindowCtrl.cpp
+)
