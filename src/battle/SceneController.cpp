@@ -40,6 +40,7 @@
 #include "units/SceneItemUICtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
+#include "windows/QuestWindowCtrl.hpp"
 
 using engine::Debug;
 using engine::GameObject;
@@ -112,6 +113,8 @@ void SceneController::InstallStoreQueries() {
         const SceneController* scene = SceneController::instance.get();
         return scene != nullptr && scene->IsCostAvailable(costType, cost);
     };
+    store->OnResetAllDailyQuestsEvent.RemoveOwner(this);
+    store->OnResetAllDailyQuestsEvent.Add([this] { ResetStreakValues(); }, this);
     store->questRewardPayer = [](const Data::IntMap& rewards) {
         if (SceneController* scene = SceneController::instance.get()) {
             scene->AddToEarnedRewards(rewards);
@@ -121,6 +124,14 @@ void SceneController::InstallStoreQueries() {
     // The daily quests' reset also clears the quest streak.
     store->OnResetAllDailyQuestsEvent.RemoveOwner(this);
     store->OnResetAllDailyQuestsEvent.Add([this] { ResetStreakValues(); }, this);
+}
+
+void SceneController::ResetStreakValues() {
+    LocalStore* store = LocalStore::instance;
+    if (store == nullptr) return;
+    store->SetQuestStreakTokenCount(0);
+    for (const Data::QuestStreakItemData& step : questStreaks)
+        store->SetData("streak_" + std::to_string(step.id), false);
 }
 
 void SceneController::OnDestroy() {
@@ -644,7 +655,9 @@ void SceneController::RegisterTemplate() {
     });
 
     engine::Templates::Register("SceneController", [](GameObject& root) {
-        BuildTemplate(root, root.AddComponent<SceneController>());
+        auto& scene = root.AddComponent<SceneController>();
+        scene.questStreaks = QuestWindowCtrl::DefaultQuestStreaks();
+        BuildTemplate(root, scene);
     });
 }
 

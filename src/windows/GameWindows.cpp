@@ -5,12 +5,16 @@
 #include "windows/CollectRewardsWindowCtrl.hpp"
 #include "windows/CrateOpenWindowCtrl.hpp"
 #include "windows/DailyRewardsWindowCtrl.hpp"
+#include "windows/DealPopupWindowCtrl.hpp"
+#include "windows/FuelRewardAdWindowCtrl.hpp"
 #include "windows/ItemUnlockedWindowCtrl.hpp"
 #include "windows/LoginWindowCtrl.hpp"
 #include "windows/MessageWindowCtrl.hpp"
+#include "windows/NewRankWindowCtrl.hpp"
 #include "windows/OverlayMessageWindowCtrl.hpp"
 #include "windows/PauseWindowCtrl.hpp"
 #include "windows/PlayAdsConsentWindowCtrl.hpp"
+#include "windows/QuestWindowCtrl.hpp"
 #include "windows/ResultWindowCtrl.hpp"
 
 void GameWindows::RegisterTemplates() {
@@ -24,6 +28,10 @@ void GameWindows::RegisterTemplates() {
     CollectRewardsWindowCtrl::RegisterTemplate();
     CrateOpenWindowCtrl::RegisterTemplate();
     DailyRewardsWindowCtrl::RegisterTemplate();
+    DealPopupWindowCtrl::RegisterTemplate();
+    FuelRewardAdWindowCtrl::RegisterTemplate();
+    NewRankWindowCtrl::RegisterTemplate();
+    QuestWindowCtrl::RegisterTemplate();
     PauseWindowCtrl::RegisterTemplate();
     ResultWindowCtrl::RegisterTemplate();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Registers the templates of the dialog, pause, result, collect-rewards, crate and daily-rewards windows
-// (each replaces the stand-in under its UIController template name). Call before
-// PlaceholderWindowCtrl::RegisterStandIns.
+// Registers the templates of the dialog, pause, result and collect-rewards windows and of the reward
+// popups (crate, daily rewards, deal, fuel by advertisement, rank-up, quests); each replaces the
+// stand-in under its UIController template name. Call before PlaceholderWindowCtrl::RegisterStandIns.
 
 struct GameWindows {
     static void RegisterTemplates();

@@ -53,4 +53,8 @@ list(APPEND GAME_SOURCES
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CrateOpenWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DailyRewardsWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DealPopupWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FuelRewardAdWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewRankWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestWindowCtrl.cpp
 )

@@ -8,6 +8,7 @@
 #include "WindowsTestSupport.hpp"
 #include "windows/CollectItemCtrl.hpp"
 #include "windows/CollectRewardsWindowCtrl.hpp"
+#include "windows/CrateOpenWindowCtrl.hpp"
 
 namespace windows_test {
 namespace {
@@ -115,13 +116,11 @@ TEST_F(CollectRewardsWindowTest, WithoutRewardsTheGiftCratesOpenAfterFourTenths)
     auto record = std::dynamic_pointer_cast<CrateOpenWindowOptions>(crate->options);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->crateId, 292);
-    EXPECT_EQ(record->count, 2);
+    EXPECT_EQ(record->count, 1);  // two crates: the first is shown, one is left
     // Only that one: the coins among the gifts and the empty crate open nothing.
     int crates = 0;
     for (engine::GameObject* child : Host().PopupOverlay->children())
-        if (auto* stand = child->GetComponent<PlaceholderWindowCtrl>();
-            stand && !child->isPendingDestroy() && stand->windowName == UIController::CrateOpenWindow)
-            ++crates;
+        if (child->GetComponent<CrateOpenWindowCtrl>() && !child->isPendingDestroy()) ++crates;
     EXPECT_EQ(crates, 1);
 }
 
