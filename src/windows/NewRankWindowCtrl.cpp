@@ -6,6 +6,7 @@
 #include "data/Items.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/time/Timer.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/UIController.hpp"
@@ -73,8 +74,13 @@ void NewRankWindowCtrl::_SetOptions(const std::shared_ptr<ClosableWindowOptions>
 
 void NewRankWindowCtrl::OnClickOKButton() {
     const LocalStore* store = LocalStore::instance;
-    if (_level == 2 && store && !store->IsTutorialPlayed(kUpgradesTutorial))
+    if (_level == 2 && store && !store->IsTutorialPlayed(kUpgradesTutorial)) {
         if (UIController* ui = UIController::Current()) ui->ShowMainMenuWindow();
+        // Half a second of game time later the menu points the way to the troops.
+        engine::Timer::Register(0.5f, [] {
+            if (MainMenuWindowCtrl* menu = MainMenuWindowCtrl::instance.get()) menu->PlayUpgradesTutorial();
+        });
+    }
     if (MainMenuWindowCtrl* menu = MainMenuWindowCtrl::instance.get()) menu->Refresh();
     Close();
 }

@@ -2,8 +2,9 @@
 // The rank-up window (UIController::ShowNewRankWindow, after a collection that raised the rank): the
 // new rank and the units of market list 159 that unlock at exactly that rank, each marked new for the
 // troop buttons, the battle overlay and the campaign lobby. OK at rank 2 with the upgrades tutorial
-// (695) unplayed opens the main menu; OK refreshes the main menu and closes. `instance` is the open
-// window, cleared on close (the missions window refuses to start a mission while it is set).
+// (695) unplayed opens the main menu and, 0.5 s of game time later, its upgrades tutorial; OK refreshes the
+// main menu and closes. `instance` is the open window, cleared on close (the missions window refuses to start
+// a mission while it is set).
 
 #include <memory>
 #include <vector>

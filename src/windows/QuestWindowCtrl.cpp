@@ -122,7 +122,10 @@ void QuestItemCtrl::OnClickGoButton() {
         case QuestGoals::DESTROY_ENEMY:
             window->Close();
             CloseMainMenu();
-            ui->ShowMissionsWindow();
+            if (MainMenuWindowCtrl* menu = MainMenuWindowCtrl::instance.get())
+                menu->OnClickMissionsButton();
+            else
+                ui->ShowMissionsWindow();
             break;
         case QuestGoals::PLAY_CAMPAIGN:
             window->Close();
