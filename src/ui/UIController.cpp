@@ -807,7 +807,7 @@ const std::vector<UIController::Opener>& UIController::Openers() {
              u.Open(PurchaseItemWindow, options);
          }},
         {"ShowCrateOpenWindow", CrateOpenWindow, "Crate",
-         [](UIController& u) { u.ShowCrateOpenWindow(0, 1); }},
+         [](UIController& u) { u.ShowCrateOpenWindow(291, 1); }},
         {"ShowDealPopupWindow", DealPopupWindow, "Deal", [](UIController& u) { u.ShowDealPopupWindow(547); }},
         {"ShowRemoveAdsWindow", RemoveAdsWindow, "Remove Ads",
          [](UIController& u) { u.ShowRemoveAdsWindow(); }},

@@ -36,8 +36,9 @@ void DealPopupWindowCtrl::_SetOptions(const std::shared_ptr<ClosableWindowOption
     if (!deal || ui == nullptr || container == nullptr) return;
     const engine::Template* prefab = ui->GetShopItemPrefabByName(deal->prefabName);
     if (prefab == nullptr) {
-        engine::Debug::LogError("deal " + std::to_string(_dealId) + ": no shop item template \"" +
-                                deal->prefabName + "\"");
+        // The popup stays with its close controls; the deal shows once its template exists.
+        engine::Debug::LogWarning("deal " + std::to_string(_dealId) + ": no shop item template \"" +
+                                  deal->prefabName + "\"");
         return;
     }
     engine::GameObject& item = engine::Instantiate(*prefab, container, true);
@@ -57,9 +58,13 @@ void DealPopupWindowCtrl::RegisterTemplate() {
         engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "SPECIAL DEAL", {900, 760});
         engine::GameObject& container = engine::CreateUIObject("Container", &frame.content->gameObject());
         engine::RectTransform::Ensure(container).StretchToParent();
+        engine::ButtonParts ok =
+            WindowParts::BottomButton(frame.content->gameObject(), "OkButton", "OK", {0, 60}, {300, 90},
+                                      engine::ButtonStyle::Secondary);
         auto& window = root.AddComponent<DealPopupWindowCtrl>();
         window.WindowAnimator = frame.animator;
         window.Container = &container;
         WindowParts::Bind(frame.closeButton, window, &DealPopupWindowCtrl::OnClickCloseButton);
+        WindowParts::Bind(ok.button, window, &DealPopupWindowCtrl::OnClickCloseButton);
     });
 }

@@ -122,13 +122,13 @@ void FuelRewardAdWindowCtrl::RegisterTemplate() {
         engine::GameObject& content = frame.content->gameObject();
         engine::GameObject* fuel = engine::Instantiate(ResourceItemCtrl::kTemplate, &content, true);
         if (fuel) {
-            UI::Place(*fuel, {0.5f, 1}, {0, -110}, engine::RectTransform::Ensure(*fuel).sizeDelta());
+            UI::Place(*fuel, {0.5f, 1}, {0, -75}, engine::RectTransform::Ensure(*fuel).sizeDelta());
             if (auto* item = fuel->GetComponent<ResourceItemCtrl>()) item->SetData({257, kFuelReward});
         }
 
         auto panel = [&](const char* name) -> engine::GameObject& {
             engine::GameObject& object = engine::CreateUIObject(name, &content);
-            UI::Place(object, {0.5f, 0}, {0, 170}, {820, 300});
+            UI::Place(object, {0.5f, 0}, {0, 150}, {820, 260});
             return object;
         };
         engine::GameObject& ads = panel("AdsPanel");

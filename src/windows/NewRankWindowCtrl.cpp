@@ -119,7 +119,7 @@ void NewRankWindowCtrl::RegisterTemplate() {
         engine::GameObject& content = frame.content->gameObject();
         UI::Label(content, "RankLabel", "RANK", {0.5f, 1}, {-90, -60}, {200, 80},
                   engine::Theme::fontSizes().title, c.text, engine::TextAnchor::MiddleRight, true);
-        engine::Text& rank = UI::Label(content, "RankText", "0", {0.5f, 1}, {70, -60}, {160, 100}, 72,
+        engine::Text& rank = UI::Label(content, "RankText", "0", {0.5f, 1}, {100, -60}, {160, 100}, 72,
                                        c.header, engine::TextAnchor::MiddleLeft, true);
         engine::GameObject& units =
             UI::Row(content, "UnlockedUnitsPanel", {0.5f, 0.5f}, {0, -10}, {1040, 240}, 16);

@@ -339,7 +339,8 @@ ProgressPanelCtrl& Bar(engine::GameObject& parent, const char* name, engine::Vec
                        engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& cell = engine::CreateUIObject(name, &parent);
     UI::Place(cell, anchor, position, size);
-    engine::ProgressBarParts parts = engine::UIBuilders::ProgressBar(cell, size, 0);
+    // Built full, so the filler is shown; the panel then sets its width.
+    engine::ProgressBarParts parts = engine::UIBuilders::ProgressBar(cell, size, 1);
     parts.fill->rectTransform().Set({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     auto& bar = cell.AddComponent<ProgressPanelCtrl>();
     bar.Filler = parts.fill;
