@@ -233,7 +233,7 @@ TEST_F(ShopWindowsTest, ACrateLinkedAfterAnUnlockStillOpensTheCrate) {
     auto crateOptions = std::dynamic_pointer_cast<CrateOpenWindowOptions>(crate->options);
     ASSERT_TRUE(crateOptions);
     EXPECT_EQ(crateOptions->crateId, 291);
-    EXPECT_EQ(crateOptions->count, 2);
+    EXPECT_EQ(crateOptions->count, 1);  // two crates: the first is shown, one is left
     // The unlock removed pop-up advertisements, which closes the remove-ads window.
     EXPECT_TRUE(removeAds->isClosing);
 }
