@@ -113,8 +113,6 @@ void SceneController::InstallStoreQueries() {
         const SceneController* scene = SceneController::instance.get();
         return scene != nullptr && scene->IsCostAvailable(costType, cost);
     };
-    store->OnResetAllDailyQuestsEvent.RemoveOwner(this);
-    store->OnResetAllDailyQuestsEvent.Add([this] { ResetStreakValues(); }, this);
     store->questRewardPayer = [](const Data::IntMap& rewards) {
         if (SceneController* scene = SceneController::instance.get()) {
             scene->AddToEarnedRewards(rewards);
@@ -124,14 +122,6 @@ void SceneController::InstallStoreQueries() {
     // The daily quests' reset also clears the quest streak.
     store->OnResetAllDailyQuestsEvent.RemoveOwner(this);
     store->OnResetAllDailyQuestsEvent.Add([this] { ResetStreakValues(); }, this);
-}
-
-void SceneController::ResetStreakValues() {
-    LocalStore* store = LocalStore::instance;
-    if (store == nullptr) return;
-    store->SetQuestStreakTokenCount(0);
-    for (const Data::QuestStreakItemData& step : questStreaks)
-        store->SetData("streak_" + std::to_string(step.id), false);
 }
 
 void SceneController::OnDestroy() {

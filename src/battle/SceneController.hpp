@@ -108,9 +108,6 @@ public:
     std::vector<std::string> stageItemBGPrefabs;
     std::vector<std::string> dynamicsItemPrefabs;
     std::vector<Data::QuestStreakItemData> questStreaks;
-    // The daily reset of the streak track (the store's OnResetAllDailyQuestsEvent): no tokens, and
-    // every step of questStreaks claimable again.
-    void ResetStreakValues();
     // The pools of the two sides' battlefield items and of renderers, widgets, particles and projectiles.
     SceneItemPooler userUnitsPooler;
     SceneItemPooler enemyUnitsPooler;
