@@ -123,8 +123,9 @@ TEST_F(RankFuelTest, AWatchedAdvertisementGivesTwoFuelAndAnUnwatchedOneNothing) 
     Config::env = Data::ENVIRONMENT::DEVELOPMENT;  // the simulated advertisement
     engine::GameObject::Create("Ads").AddComponent<AdController>();
     const int fuel = store->fuelCount();
-    FuelRewardAdWindowCtrl* window = OpenFuel(7);
-    ASSERT_NE(window, nullptr);
+    // Held weakly: the popup is freed once it has closed after the reward.
+    engine::Ref<FuelRewardAdWindowCtrl> window = OpenFuel(7);
+    ASSERT_TRUE(window);
     window->OnClickWatchButton();
     EXPECT_EQ(Offer(*window), "loading");
     AdWindowCtrl* ad = Latest<AdWindowCtrl>(UIController::adWindow);
@@ -133,7 +134,7 @@ TEST_F(RankFuelTest, AWatchedAdvertisementGivesTwoFuelAndAnUnwatchedOneNothing) 
     host.RunFor(0.5f);
     EXPECT_EQ(store->fuelCount(), fuel);
     EXPECT_EQ(Offer(*window), "loading");
-    EXPECT_TRUE(Open(window));
+    EXPECT_TRUE(Open(window.get()));
 
     window->OnClickWatchButton();
     ad = Latest<AdWindowCtrl>(UIController::adWindow);
@@ -142,7 +143,7 @@ TEST_F(RankFuelTest, AWatchedAdvertisementGivesTwoFuelAndAnUnwatchedOneNothing) 
     host.RunFor(0.5f);
     EXPECT_EQ(store->fuelCount(), fuel + 2);
     EXPECT_EQ(scene->fuelRefilledByAds, 1);
-    EXPECT_FALSE(Open(window));
+    EXPECT_FALSE(Open(window.get()));
 }
 
 TEST_F(RankFuelTest, TheRankListsTheUnitsItUnlocksAndMarksThemNew) {
