@@ -85,7 +85,12 @@ TEST_P(MainMenuShots, TheMenuOfTheProfile) {
 
 INSTANTIATE_TEST_SUITE_P(FreshAndFortyIn, MainMenuShots,
                          ::testing::Values(Start{0, 1280, 720}, Start{40, 1280, 720}, Start{0, 1920, 1080},
-                                           Start{40, 1920, 1080}));
+                                           Start{40, 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Start>& info) {
+                             const Start& s = info.param;
+                             return std::to_string(s.wins) + "Wins" + std::to_string(s.width) + "x" +
+                                    std::to_string(s.height);
+                         });
 
 class MainMenuBattle : public MainMenuFlowTest, public ::testing::WithParamInterface<int> {};
 
