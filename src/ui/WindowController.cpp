@@ -19,6 +19,7 @@
 #include "store/LocalStore.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 #include "ui/LocalizationLabel.hpp"
+#include "ui/UIController.hpp"
 #include "ui/UtilsUi.hpp"
 
 engine::Ref<WindowController> WindowController::instance;
@@ -181,7 +182,24 @@ void WindowController::ShowPanel(const engine::Ref<GameObject>& panel, bool show
     GameObject* object = panel.get();
     if (object == nullptr) return;
     object->SetActive(show);
-    if (show) RefreshPanel(*object, resourceId);
+    if (!show) return;
+    ShowPanelIcon(*object, resourceId);
+    RefreshPanel(*object, resourceId);
+}
+
+void WindowController::ShowPanelIcon(GameObject& panel, int resourceId) {
+    // The pill is built with a coloured disc before the interface's pictures are known; the first
+    // showing swaps in the resource's own icon when there is one.
+    GameObject* icon = panel.FindChild("Icon");
+    auto* image = icon ? icon->GetComponent<engine::UIImage>() : nullptr;
+    UIController* ui = UIController::Current();
+    if (image == nullptr || ui == nullptr || image->sprite() != engine::Theme::circleSprite()) return;
+    const char* name = resourceId == 272 ? "cash_icon" : resourceId == 148 ? "coin_icon" : "fuel_icon";
+    if (std::shared_ptr<engine::Sprite> sprite = ui->GetSpriteByName(name)) {
+        image->SetSprite(std::move(sprite));
+        image->SetColor(engine::Color::white());
+        image->SetPreserveAspect(true);
+    }
 }
 
 void WindowController::RefreshPanel(GameObject& panel, int resourceId) {

@@ -143,6 +143,7 @@ private:
     void ShowPanel(const engine::Ref<engine::GameObject>& panel, bool show, int resourceId);
     // The panel's count label shows the store's count of its resource now.
     static void RefreshPanel(engine::GameObject& panel, int resourceId);
+    static void ShowPanelIcon(engine::GameObject& panel, int resourceId);
 
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _singletons;
     std::map<std::string, engine::Ref<ClosableWindowCtrl>, std::less<>> latest_;

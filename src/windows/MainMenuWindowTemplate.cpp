@@ -362,9 +362,10 @@ void BuildWindow(GameObject& root) {
     window.RankText = &rankText;
     window.AvatarImage = &avatarImage;
 
-    engine::ButtonParts settings = MenuButton(root, "SettingsButton", "Settings", {220, 96}, S::Secondary,
+    // Short enough to end above the location's title banner, which overlaps the map frame's top.
+    engine::ButtonParts settings = MenuButton(root, "SettingsButton", "Settings", {220, 76}, S::Secondary,
                                               self, &M::OnClickSettingsButton);
-    Place(*settings.root, {0, 1}, {0, 1}, {624, -28}, {220, 96});
+    Place(*settings.root, {0, 1}, {0, 1}, {624, -24}, {220, 76});
 
     // The map: a framed scroll view over the page.
     GameObject& frame = Box(root, "MapFrame", {0.5f, 1}, {0.5f, 1}, {0, -136}, {1384, 744});

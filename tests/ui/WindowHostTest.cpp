@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "UiTestSupport.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/animation/Animator.hpp"
+#include "engine/ui/graphics/UIImage.hpp"
 #include "engine/ui/widgets/Button.hpp"
 
 namespace ui_test {
@@ -59,6 +62,22 @@ TEST_F(WindowHostTest, AWindowWithTheBackButtonShowsItWhileOpenAndThePanelsStayA
     host.Frame();
     EXPECT_FALSE(closed);
     EXPECT_FALSE(ClosableWindowCtrl::IsActive(closed));  // a destroyed window answers false
+}
+
+TEST_F(WindowHostTest, TheSharedPanelsShowTheirResourcesOwnIcons) {
+    MainMenu();
+    ASSERT_EQ(Panels(), "ccf");
+    const std::pair<const engine::Ref<engine::GameObject>*, const char*> pills[] = {
+        {&Host().CashResourcePanel, "cash_icon"},
+        {&Host().CoinResourcePanel, "coin_icon"},
+        {&Host().FuelResourcePanel, "fuel_icon"}};
+    for (const auto& [panel, name] : pills) {
+        engine::GameObject* icon = (*panel)->FindChild("Icon");
+        ASSERT_NE(icon, nullptr) << name;
+        const auto& sprite = icon->GetComponent<engine::UIImage>()->sprite();
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_EQ(sprite->name, name);
+    }
 }
 
 TEST_F(WindowHostTest, AWindowOverAnotherLeavesTheSharedButtonsAndPanelsAsTheyWere) {
