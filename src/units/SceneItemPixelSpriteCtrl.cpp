@@ -15,6 +15,7 @@
 #include "engine/storage/Files.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
+#include "units/RenderFades.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 
 using engine::GameObject;
@@ -222,15 +223,7 @@ void SceneItemPixelSpriteCtrl::StopBlink() {
 }
 
 engine::Routine SceneItemPixelSpriteCtrl::_Blink(float time) {
-    // Fifths of full alpha: down to 1/5, back up to 5/5, one step apart; then again.
-    static constexpr int kFifths[] = {4, 3, 2, 1, 2, 3, 4, 5};
-    const float step = time * 0.5f / 5.0f;
-    for (;;) {
-        for (int fifths : kFifths) {
-            co_await engine::WaitForSeconds(step);
-            SetColor({1, 1, 1, static_cast<float>(fifths) / 5.0f});
-        }
-    }
+    return unit_fades::Blink(time, [this](engine::Color color) { SetColor(color); });
 }
 
 void SceneItemPixelSpriteCtrl::FadeOut(float time) {
@@ -242,10 +235,7 @@ void SceneItemPixelSpriteCtrl::FadeOut(float time) {
 }
 
 engine::Routine SceneItemPixelSpriteCtrl::_FadeOut(float time) {
-    for (int left = 19; left >= 0; --left) {
-        co_await engine::WaitForSeconds(time / 20.0f);
-        SetColor({1, 1, 1, static_cast<float>(left) / 20.0f});
-    }
+    return unit_fades::FadeOut(time, [this](engine::Color color) { SetColor(color); });
 }
 
 void SceneItemPixelSpriteCtrl::SetColor(engine::Color color) {

@@ -15,6 +15,7 @@
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/animation/Animator.hpp"
+#include "units/RenderFades.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 
 using engine::GameObject;
@@ -240,15 +241,7 @@ void SceneItemSpriteCtrl::StopBlink() {
 }
 
 engine::Routine SceneItemSpriteCtrl::_Blink(float time) {
-    // Fifths of full alpha: down to 1/5, back up to 5/5, one step apart; then again.
-    static constexpr int kFifths[] = {4, 3, 2, 1, 2, 3, 4, 5};
-    const float step = time * 0.5f / 5.0f;
-    for (;;) {
-        for (int fifths : kFifths) {
-            co_await engine::WaitForSeconds(step);
-            SetColor({1, 1, 1, static_cast<float>(fifths) / 5.0f});
-        }
-    }
+    return unit_fades::Blink(time, [this](engine::Color color) { SetColor(color); });
 }
 
 void SceneItemSpriteCtrl::FadeOut(float time) {
@@ -259,10 +252,7 @@ void SceneItemSpriteCtrl::FadeOut(float time) {
 }
 
 engine::Routine SceneItemSpriteCtrl::_FadeOut(float time) {
-    for (int left = 19; left >= 0; --left) {
-        co_await engine::WaitForSeconds(time / 20.0f);
-        SetColor({1, 1, 1, static_cast<float>(left) / 20.0f});
-    }
+    return unit_fades::FadeOut(time, [this](engine::Color color) { SetColor(color); });
 }
 
 void SceneItemSpriteCtrl::SetColor(engine::Color color) {
