@@ -18,6 +18,7 @@
 #include "engine/ui/core/RectTransform.hpp"
 #include "engine/ui/graphics/Text.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
+#include "multiplayer/MultiplayerController.hpp"
 #include "services/APIController.hpp"
 #include "services/AdController.hpp"
 #include "services/AnalyticsController.hpp"
@@ -36,6 +37,7 @@
 #include "windows/GameWindows.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
+#include "windows/MultiplayerWindows.hpp"
 #include "windows/SettingsGroupUi.hpp"
 #include "windows/ShopWindows.hpp"
 
@@ -131,6 +133,7 @@ void RegisterTemplates() {
     });
 
     SceneController::RegisterTemplate();
+    MultiplayerController::RegisterTemplate();
     // The enemy command: the timed commander and the wave-graph player (not in editing mode).
     engine::Templates::Register("AIController", [](GameObject& root) { root.AddComponent<AIController>(); });
     engine::Templates::Register("WaveGraphPlayerController", [](GameObject& root) {
@@ -153,6 +156,7 @@ void RegisterTemplates() {
     SettingsGroupUi::RegisterTemplates();
     DevTools::RegisterTemplates();
     ShopWindows::RegisterTemplates();
+    MultiplayerWindows::RegisterTemplates();
     // Every window without a template of its own yet gets its stand-in.
     PlaceholderWindowCtrl::RegisterStandIns();
 }
@@ -213,6 +217,7 @@ void Scenes::BuildMainScene(engine::Scene&) {
     if (GameObject* platform = Prepare("PlatformServices")) platform->SetActive(true);
     if (GameObject* commander = Prepare("AIController")) commander->SetActive(true);
     if (GameObject* waves = Prepare("WaveGraphPlayerController")) waves->SetActive(true);
+    if (GameObject* versus = Prepare("MultiplayerController")) versus->SetActive(true);
     if (GameObject* orchestrator = Prepare("SceneController")) {
         if (auto* scene = orchestrator->GetComponent<SceneController>()) scene->UIRoot = uiRoot;
         orchestrator->SetActive(true);

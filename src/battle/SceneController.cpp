@@ -22,6 +22,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/time/WallClock.hpp"
+#include "multiplayer/MultiplayerController.hpp"
 #include "services/AnalyticsController.hpp"
 #include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
@@ -126,6 +127,8 @@ void SceneController::InstallStoreQueries() {
 
 void SceneController::OnDestroy() {
     if (instance.get() != this) return;
+    if (isOnMultiplayerMode)
+        if (MultiplayerController* versus = MultiplayerController::instance.get()) versus->DestroyQuickGame();
     if (LocalStore* store = LocalStore::instance) {
         store->battleCostCheck = nullptr;
         store->questRewardPayer = nullptr;
@@ -353,6 +356,9 @@ void SceneController::InitLoadMission() {
     warEnded = false;
     isGameplayIntense = false;
     missionLoadedCalled_ = false;
+    // The versus lists go out with every synchronisation: each battle starts them empty.
+    killedUnits.clear();
+    diedUnits.clear();
 
     warStarted = true;
 
@@ -426,8 +432,10 @@ void SceneController::OnMissionLoaded() {
     if (StageItemBgPrefabCtrl* bg = _activatedStageItemBG.get())
         if (DynamicsHelperCtrl* dynamics = bg->DynamicsHelper.get()) dynamics->OnMissionLoaded();
 
+    // In a versus battle the opponent is the enemy's command: neither the mission's wave graph nor the
+    // timed commander joins it.
     WaveGraphPlayerController* waves = WaveGraphPlayerController::instance.get();
-    if (waves && !waves->editor) {
+    if (waves && !waves->editor && !isOnMultiplayerMode) {
         waves->Stop();
         const auto text = Items::instance ? Items::instance->GetWaveConfig(currentMission) : std::nullopt;
         if (text && !text->empty()) {
@@ -444,7 +452,8 @@ void SceneController::OnMissionLoaded() {
     }
 
     if (StageItemBaseCtrl* running = stage.get()) running->OnMissionLoaded();
-    if (AIController* commander = AIController::instance.get()) commander->OnMissionLoaded(false);
+    if (AIController* commander = AIController::instance.get(); commander && !isOnMultiplayerMode)
+        commander->OnMissionLoaded(false);
 }
 
 void SceneController::Victory() {

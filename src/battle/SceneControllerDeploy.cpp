@@ -10,6 +10,7 @@
 #include "data/SceneItemData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
+#include "multiplayer/StageMultiplayerHelperCtrl.hpp"
 #include "services/SoundController.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
@@ -112,6 +113,9 @@ void SceneController::UseMask(bool isEnemy) {
     const float duration = mask ? mask->specialItemDuration : 0.0f;
     if (gameObject().activeInHierarchy())
         held = StartCoroutine(_DeactivateMask(isEnemy, duration), "SceneController.Mask");
+    if (!isEnemy)
+        if (StageMultiplayerHelperCtrl* versus = StageMultiplayerHelperCtrl::Current())
+            versus->EmitRoomActionForUseMask();
 }
 
 engine::Routine SceneController::_DeactivateMask(bool isEnemy, float duration) {
@@ -119,6 +123,9 @@ engine::Routine SceneController::_DeactivateMask(bool isEnemy, float duration) {
     (isEnemy ? isMaskActivatedEnemy : isMaskActivatedUser) = false;
     for (const auto& slot : (isEnemy ? enemyUnitsPooler : userUnitsPooler).pooledItems)
         if (SceneItemBaseCtrl* item = slot.get(); OnField(item)) item->ActivateMask(false);
+    if (!isEnemy)
+        if (StageMultiplayerHelperCtrl* versus = StageMultiplayerHelperCtrl::Current())
+            versus->EmitRoomActionForDeactivateMask();
 }
 
 // ---- Drag and drop

@@ -7,6 +7,8 @@
 #include "data/SceneItemData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/time/Random.hpp"
+#include "multiplayer/MC_NPCHelperCtrl.hpp"
+#include "multiplayer/MultiplayerController.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/UIController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
@@ -163,6 +165,10 @@ void SceneController::OnGasAttackStarted(bool isEnemy) {
         return;
     }
     isGasAttackUser = true;
+    if (isOnMultiplayerMode && MultiplayerController::CurrentMode() == Data::MultiplayerMode::NPC)
+        if (MultiplayerController* versus = MultiplayerController::instance.get();
+            versus && versus->npcHelper)
+            versus->npcHelper->isMaskNeeded = true;
     if (GetEnemyWearMaskTime() > 0 && gameObject().activeInHierarchy())
         StartCoroutine(_StartEnemyWearMask(), "SceneController.EnemyWearMask");
 }

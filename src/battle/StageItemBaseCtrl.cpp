@@ -103,6 +103,13 @@ void StageItemBaseCtrl::OnDestroy() {
     StopCoroutine(_dialoguesRoutine);
     _unitWavesRoutine.reset();
     _dialoguesRoutine.reset();
+    if (MultiplayerHelper) MultiplayerHelper->OnDestroy();
+    MultiplayerHelper.reset();
+}
+
+void StageItemBaseCtrl::InitMultiplayer(std::string_view room, Data::UserData user, Data::UserData opponent) {
+    MultiplayerHelper =
+        std::make_unique<StageMultiplayerHelperCtrl>(room, std::move(user), std::move(opponent));
 }
 
 // ---- The mission

@@ -41,6 +41,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/time/Routine.hpp"
 #include "engine/time/Timer.hpp"
+#include "multiplayer/StageMultiplayerHelperCtrl.hpp"
 
 namespace engine {
 class GameObject;
@@ -97,6 +98,8 @@ public:
     int _unitWaveCount = 0;
     // Item id to the game time the unit pick last chose it.
     std::map<int, float> _npcItemLastUsedTimes;
+    // The versus component: present only in a versus battle, released with the stage.
+    std::unique_ptr<StageMultiplayerHelperCtrl> MultiplayerHelper;
 
     void Awake() override;
     void Update() override;
@@ -105,6 +108,8 @@ public:
     // ---- Called by the orchestrator ----------------------------------------------------------------------
     void SetMissionData(std::shared_ptr<Data::MissionItemData> data) { missionData = std::move(data); }
     void SetAsBossStage(int id) { bossId = id; }
+    // A versus battle, after Init and before OnMissionLoaded: the versus component for both players.
+    void InitMultiplayer(std::string_view room, Data::UserData user, Data::UserData opponent);
     // Forwards to the lane's procedural layout.
     virtual void CreateWaypointsAndTrenches();
     // Per-mission set-up: the backdrop, the camera limits, the trench state, the holding flags, the trench

@@ -20,6 +20,12 @@ public:
     static std::string mediaPath;
     static std::string socketPath;
     static int localMultiplayerPort;
+    // The local versus game's discovery: the UDP port the hosts' beacons go to and the address they are
+    // sent to (a broadcast address of the network; the shipped one reaches this machine only), and the
+    // address a host's game port is bound to ("0.0.0.0": every interface).
+    static int localMultiplayerDiscoveryPort;
+    static std::string localMultiplayerBroadcastAddress;
+    static std::string localMultiplayerBindAddress;
     // Deployment settings of the outside services, empty as shipped. The analytics server that receives
     // mission times (a host name or address; empty: not posted outside development builds, which post
     // to this machine) and its port. The feedback reporter's webhook addresses and the optional bearer

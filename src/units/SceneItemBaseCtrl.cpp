@@ -18,6 +18,7 @@
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "multiplayer/MultiplayerController.hpp"
+#include "multiplayer/StageMultiplayerHelperCtrl.hpp"
 #include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
 #include "store/UtilsProgress.hpp"
@@ -259,8 +260,10 @@ void SceneItemBaseCtrl::OnUnitKilled() {
     if (!isEnemy) ++scene->deathCount;
     OnItemKilledEvent.Invoke();
     if (scene->isOnMultiplayerMode) {
-        // The room action for the kill is sent by the versus helper once it exists.
         (isEnemy ? scene->killedUnits : scene->diedUnits).push_back(instanceId);
+        if (isEnemy)
+            if (StageMultiplayerHelperCtrl* versus = StageMultiplayerHelperCtrl::Current())
+                versus->EmitRoomActionForUnitEvents(instanceId, "unitKilled", JsonValue());
     }
     if (scene->currentMissionType == Data::MissionType::BOSSES && isBoss) scene->Victory();
     if (RenderHelper) RenderHelper->FadeOut(2);

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/time/Time.hpp"
+#include "multiplayer/MultiplayerController.hpp"
+#include "multiplayer/StageMultiplayerHelperCtrl.hpp"
 #include "services/SoundController.hpp"
 #include "units/ItemIds.hpp"
 #include "units/SceneItemAttackHelperCtrl.hpp"
@@ -160,8 +162,12 @@ void SceneItemWalkHelperCtrl::OnArrived() {
     }
     const bool enemy = item->isEnemy;
     const bool open = enemy ? stage->IsTrenchOpenEnemy(t) : stage->IsTrenchOpen(t);
-    // The versus opponent's row (an enemy beyond its own front) joins with the versus mode.
-    const bool behindFront = !record.runAndHit && !enemy && t < stage->occuppiedTrench;
+    // Behind a side's own front trench a unit walks on: the player's always, the enemy's in a match
+    // against the simulated opponent.
+    const bool npcMatch = scene && scene->isOnMultiplayerMode &&
+                          MultiplayerController::CurrentMode() == Data::MultiplayerMode::NPC;
+    const bool behindFront = !record.runAndHit && (enemy ? npcMatch && t > stage->occuppiedTrenchEnemy
+                                                         : t < stage->occuppiedTrench);
     const bool bossSkip =
         scene && scene->currentMissionType == Data::MissionType::BOSSES && (enemy ? t % 3 != 2 : t % 3 != 0);
     // The spy goes where it was sent and back again, through every trench.
@@ -175,7 +181,15 @@ void SceneItemWalkHelperCtrl::OnArrived() {
 
 void SceneItemWalkHelperCtrl::PassTrench(int trenchIndex) {
     SceneItemBaseCtrl* item = _parent.get();
-    if (item && trenchIndex != item->currentTrenchIndex) item->currentTrenchIndex = trenchIndex;
+    if (item && trenchIndex != item->currentTrenchIndex) {
+        item->currentTrenchIndex = trenchIndex;
+        if (!item->isEnemy)
+            if (StageMultiplayerHelperCtrl* versus = StageMultiplayerHelperCtrl::Current()) {
+                JsonValue data = JsonValue::NewObject();
+                data.Add("trenchIndex", JsonValue::NewNumber(trenchIndex));
+                versus->EmitRoomActionForUnitEvents(item->instanceId, "openTrenchUnit", data);
+            }
+    }
     StopWalk();
     StartWalk();
 }

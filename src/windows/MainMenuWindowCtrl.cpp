@@ -162,6 +162,7 @@ void MainMenuWindowCtrl::Refresh() {
                                         Flag("instagram_subscribed")));
     Show(ShareButton, w > 14 && !Flag("shared_app"));
     Show(PVPButton, false);
+    Show(MultiplayerButton, Config::env == Data::ENVIRONMENT::DEVELOPMENT);
     Show(FuelRewardAdButton, false);
     const GameServicesController* services = GameServicesController::instance.get();
     Show(LeaderboardButton,

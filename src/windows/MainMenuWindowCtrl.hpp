@@ -57,6 +57,8 @@ public:
         SocialMediaButton, ShareButton, GPGLoginButton, LeaderboardButton, PVPButton, LocationButton,
         ChallengesButton;
     engine::Ref<engine::GameObject> ChallengesButtonLock;  // optional
+    // The versus window's button, shown in development builds only.
+    engine::Ref<engine::GameObject> MultiplayerButton;
     engine::Ref<NotifyButtonCtrl> TroopsButton, TruckButton, QuestButton, DailyRewardsButton,
         FuelRewardAdButton;
     engine::Ref<engine::GameObject> DailyRewardsTutorialArrow;  // optional

@@ -451,6 +451,9 @@ void BuildWindow(GameObject& root) {
             .root;
     window.PVPButton =
         MenuButton(right, "PVPButton", "Versus", side, S::Danger, self, &M::OnClickPVPWindow).root;
+    window.MultiplayerButton = MenuButton(right, "MultiplayerButton", "Multiplayer", side, S::Danger, self,
+                                          &M::OnClickMultiplayerButton)
+                                   .root;
 
     // The battle button, with the mission it starts.
     engine::ButtonParts battle =

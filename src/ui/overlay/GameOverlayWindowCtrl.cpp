@@ -22,6 +22,7 @@
 #include "engine/ui/theme/Theme.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "multiplayer/MultiplayerController.hpp"
 #include "services/AdController.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/BossHealthComponentCtrl.hpp"
@@ -397,6 +398,8 @@ void GameOverlayWindowCtrl::OnClickExitGameButton() {
             if (AdController* ads = AdController::instance.get()) ads->ShowNonRewardAd();
             if (UIController* u = UIController::instance.get()) u->ShowMainMenuWindow();
             if (SceneController* scene = SceneController::Current()) scene->UnloadMission();
+            if (MultiplayerController* versus = MultiplayerController::instance.get())
+                versus->DestroyQuickGame();
             if (GameOverlayWindowCtrl* o = self.get()) o->Close();
         },
         nullptr, true);

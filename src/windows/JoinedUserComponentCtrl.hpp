@@ -1,0 +1,29 @@
+#pragma once
+// A name plate of the battle overlay in a versus battle: a player's name and, where the plate has one, a
+// "READY" mark (hidden whenever the name is set).
+//
+// The template "JoinedUserComponent" builds one.
+
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class JoinedUserComponentCtrl : public engine::Component {
+public:
+    static constexpr const char* kTemplate = "JoinedUserComponent";
+
+    engine::Ref<engine::Text> NameText;
+    // May be absent.
+    engine::Ref<engine::GameObject> ReadyLabel;
+
+    void SetName(std::string_view name);
+    void SetReady(bool isReady);
+
+    static void RegisterTemplate();
+};
