@@ -4,9 +4,11 @@
 //
 // The template "JoinedUserComponent" builds one.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {
@@ -25,5 +27,8 @@ public:
     void SetName(std::string_view name);
     void SetReady(bool isReady);
 
+    // A plate named `name` under `parent`, its centre at `position` from the parent's centre.
+    static JoinedUserComponentCtrl& Build(engine::GameObject& parent, const std::string& name,
+                                          engine::Vector2 position);
     static void RegisterTemplate();
 };

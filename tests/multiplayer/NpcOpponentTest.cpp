@@ -195,6 +195,10 @@ TEST_F(NpcOpponentTest, AfterThePlayersGasAWeakOpponentOnlyEarnsAndAStrongOneMas
 }
 
 TEST_F(NpcOpponentTest, EnemyUnitsWalkThroughTrenchesBehindTheOpponentsFront) {
+    // With the older commander switched in, the stage opens no trench behind the enemy's front by
+    // itself: only the versus rule lets the unit walk on.
+    Config::newAISystem = false;
+    Record(kRifleman).runAndHit = false;  // the rule is for units that stop in trenches
     NpcVersus();
     versus->DestroyQuickGame();  // no decisions meanwhile: they would move the front
     // The enemy holds trench 0: trenches 1 and 2 lie behind its front.

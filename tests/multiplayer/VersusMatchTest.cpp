@@ -18,10 +18,12 @@
 #include "multiplayer/LocalRoleObjectCtrl.hpp"
 #include "multiplayer/MC_NPCHelperCtrl.hpp"
 #include "multiplayer/MultiplayerController.hpp"
+#include "store/LocalStore.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
+#include "windows/JoinedUserComponentCtrl.hpp"
 #include "windows/LocalGameWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MultiplayerWindowCtrl.hpp"
@@ -106,6 +108,13 @@ TEST_P(VersusMatchTest, AMatchAgainstTheSimulatedOpponentFromTheDeveloperButtonT
     EXPECT_EQ(scene.currentMission, 101);
     EXPECT_FALSE(MultiplayerWindowCtrl::instance && MultiplayerWindowCtrl::instance->IsActive());
     const MC_NPCHelperCtrl& npc = *versus.npcHelper;
+    // The overlay names both players and offers no pause.
+    const GameOverlayWindowCtrl& overlay = *GameOverlayWindowCtrl::instance;
+    EXPECT_TRUE(overlay.MultiplayerComponents->activeSelf());
+    EXPECT_FALSE(overlay.PauseButton->activeSelf());
+    EXPECT_EQ(overlay.UserComponent->NameText->text(), LocalStore::instance->nickname());
+    EXPECT_EQ(overlay.EnemyComponent->NameText->text(), npc.opponent->nickname);
+    EXPECT_FALSE(overlay.RealPlayerIndicator->activeSelf());
 
     // The player sends a rifleman every 2 seconds; the opponent answers on its own.
     std::set<std::string> enemies;

@@ -34,6 +34,7 @@
 #include "ui/overlay/OverlayDeploy.hpp"
 #include "ui/overlay/OverlayPlacement.hpp"
 #include "ui/overlay/TrenchActionButtonCtrl.hpp"
+#include "windows/JoinedUserComponentCtrl.hpp"
 
 namespace {
 
@@ -99,6 +100,15 @@ void GameOverlayWindowCtrl::SetOptions(std::shared_ptr<ClosableWindowOptions> op
     const SceneController* scene = SceneController::Current();
     const bool versus = scene && scene->isOnMultiplayerMode;
     SetShown(PauseButton, !versus);
+    SetShown(MultiplayerComponents, versus);
+    SetShown(RealPlayerIndicator, false);
+    if (const MultiplayerController* match = MultiplayerController::instance.get(); versus && match) {
+        if (JoinedUserComponentCtrl* you = UserComponent.get())
+            you->SetName(match->player ? match->player->nickname : "");
+        if (JoinedUserComponentCtrl* them = EnemyComponent.get())
+            them->SetName(match->opponent ? match->opponent->nickname : "");
+        SetShown(RealPlayerIndicator, match->mode == Data::MultiplayerMode::ONLINE);
+    }
     LoadItemButtons();
     LoadBoosterPackButtons();
     // One listener however often the overlay opens without closing in between.
@@ -597,6 +607,29 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
 
         engine::GameObject& top = engine::CreateUIObject("TopContainer", &root);
         engine::RectTransform::Ensure(top).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 116});
+
+        // The versus plates under the top bar: the player on the left, the opponent on the right.
+        engine::GameObject& versusPlates = engine::CreateUIObject("MultiplayerComponents", &root);
+        engine::RectTransform::Ensure(versusPlates)
+            .Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -124}, {860, 110});
+        JoinedUserComponentCtrl& you =
+            JoinedUserComponentCtrl::Build(versusPlates, "UserComponent", {-240, 20});
+        JoinedUserComponentCtrl& them =
+            JoinedUserComponentCtrl::Build(versusPlates, "EnemyComponent", {240, 20});
+        engine::Text& vs = engine::UIBuilders::Label(versusPlates, "Versus", "VS", 34, c.danger);
+        engine::RectTransform::Ensure(vs.gameObject())
+            .Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {110, 64});
+        vs.SetAlignment(engine::TextAnchor::MiddleCenter);
+        vs.SetFontStyle(engine::FontStyle::Bold);
+        vs.raycastTarget = false;
+        engine::Text& real =
+            engine::UIBuilders::Label(versusPlates, "RealPlayerIndicator", "REAL PLAYER", 22, c.textOnDark);
+        engine::RectTransform::Ensure(real.gameObject())
+            .Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, -32}, {360, 36});
+        real.SetAlignment(engine::TextAnchor::MiddleCenter);
+        real.raycastTarget = false;
+        real.gameObject().SetActive(false);
+        versusPlates.SetActive(false);
         engine::GameObject* couragePanel = nullptr;
         engine::GameObject* ragePanel = nullptr;
         engine::Text& courage = CounterPanel(top, "CourageResourcePanel", "courage_points_icon", 24,
@@ -708,6 +741,10 @@ void GameOverlayWindowCtrl::RegisterTemplate() {
         overlay.CourageText = &courage;
         overlay.RageText = &rage;
         overlay.PauseButton = pause.root;
+        overlay.MultiplayerComponents = &versusPlates;
+        overlay.UserComponent = &you;
+        overlay.EnemyComponent = &them;
+        overlay.RealPlayerIndicator = &real.gameObject();
         overlay.SpecialItemModeExitButton = exit.root;
         overlay.TutorialScope = &tutorialScope;
         overlay.BossScope = &bossScope;

@@ -45,6 +45,7 @@ class ItemButtonCtrl;
 class SceneItemBaseCtrl;
 class TrenchActionButtonCtrl;
 
+class JoinedUserComponentCtrl;
 class GameOverlayWindowCtrl : public ClosableWindowCtrl {
 public:
     static inline engine::Ref<GameOverlayWindowCtrl> instance;
@@ -63,6 +64,11 @@ public:
     engine::Ref<engine::Text> CourageText;
     engine::Ref<engine::Text> RageText;
     engine::Ref<engine::GameObject> PauseButton;
+    // In a versus battle only: the two players' name plates; the real-player mark in online matches.
+    engine::Ref<engine::GameObject> MultiplayerComponents;
+    engine::Ref<JoinedUserComponentCtrl> UserComponent;
+    engine::Ref<JoinedUserComponentCtrl> EnemyComponent;
+    engine::Ref<engine::GameObject> RealPlayerIndicator;
     engine::Ref<engine::GameObject> SpecialItemModeExitButton;
     engine::Ref<engine::GameObject> TutorialScope;
     engine::Ref<engine::GameObject> BossScope;
