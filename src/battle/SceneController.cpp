@@ -473,8 +473,11 @@ void SceneController::Victory() {
 
     LocalStore* store = LocalStore::instance;
     if (currentMissionType == Data::MissionType::CAMPAIGN) {
-        if (currentMission > GetCurrentLocationWins()) SetCurrentLocationWins(currentMission);
-        if (store) store->SetCurrentCampaignDefeatCount(0);
+        // A versus battle is fought on a campaign mission but is no step of the campaign.
+        if (!isOnMultiplayerMode) {
+            if (currentMission > GetCurrentLocationWins()) SetCurrentLocationWins(currentMission);
+            if (store) store->SetCurrentCampaignDefeatCount(0);
+        }
         RelockSlots();
         if (store) store->ResetSlotPurchasedByAds();
     }
@@ -499,7 +502,7 @@ void SceneController::Defeated() {
     if (UIController* ui = UIController::Current()) ui->ShowResultWindow(false);
 
     LocalStore* store = LocalStore::instance;
-    if (currentMissionType == Data::MissionType::CAMPAIGN && store &&
+    if (currentMissionType == Data::MissionType::CAMPAIGN && store && !isOnMultiplayerMode &&
         currentMission == GetCurrentLocationWins() + 1)
         store->SetCurrentCampaignDefeatCount(store->GetCurrentCampaignDefeatCount() + 1);
     RelockSlots();

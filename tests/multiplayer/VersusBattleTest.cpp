@@ -186,6 +186,37 @@ TEST_F(VersusBattleTest, StartAndRestartFightMission101MarkedAsVersusWithBothPla
     EXPECT_FALSE(Lines("ai.OnMissionLoaded").empty());
 }
 
+TEST_F(VersusBattleTest, AVersusResultIsNoStepOfTheCampaign) {
+    const Data::LocationType location = items->GetLocationType(101);
+    store->SetWins(location, 100);
+    struct Row {
+        bool versus;
+        bool victory;
+        int wins;
+        int defeats;
+    };
+    // The same mission 101 as an ordinary battle records its win or its defeat.
+    const Row rows[] = {
+        {false, true, 101, 0}, {true, true, 100, 1}, {false, false, 100, 1}, {true, false, 100, 0}};
+    for (const Row& r : rows) {
+        store->SetWins(location, 100);
+        store->SetCurrentCampaignDefeatCount(r.versus && r.victory ? 1 : 0);
+        if (r.versus) {
+            LocalVersus(true);
+        } else {
+            scene->UnloadMission();
+            scene->LoadCampaign(101, Data::LocationType::LOCATION_1);
+            scene->OnMissionLoaded();
+        }
+        r.victory ? scene->Victory() : scene->Defeated();
+        EXPECT_EQ(store->GetWins(location), r.wins) << r.versus << r.victory;
+        EXPECT_EQ(store->GetCurrentCampaignDefeatCount(), r.defeats) << r.versus << r.victory;
+        versus->DestroyQuickGame();
+        scene->UnloadMission();
+        host->Frame();
+    }
+}
+
 TEST_F(VersusBattleTest, ReceivedEnvelopesAreDispatchedByName) {
     LocalVersus(true);
     std::vector<std::string> rooms;
