@@ -14,6 +14,7 @@
 #include "engine/ui/animation/AnimatorController.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
 #include "engine/ui/layout/HorizontalLayoutGroup.hpp"
+#include "multiplayer/MultiplayerController.hpp"
 #include "services/AdController.hpp"
 #include "services/MediationController.hpp"
 #include "services/SoundController.hpp"
@@ -202,14 +203,26 @@ void ResultWindowCtrl::ShowCollectRewards() {
     _collectRewardsWindowShowed = true;
 }
 
+namespace {
+
+// Leaving a versus battle ends its match: the opponent's side and a local game's connection.
+void EndVersusMatch(bool versus) {
+    if (MultiplayerController* match = MultiplayerController::instance.get(); versus && match)
+        match->DestroyQuickGame();
+}
+
+}  // namespace
+
 void ResultWindowCtrl::OnClickOKButton() {
     SceneController* scene = SceneController::Current();
     // Read before the unload.
     const int mission = scene ? scene->currentMission : 0;
+    const bool versus = scene && scene->isOnMultiplayerMode;
     if (AdController* ads = AdController::instance.get()) ads->ShowNonRewardAd();
     UIController* ui = UIController::Current();
     if (mission > 0 && ui) ui->ShowMainMenuWindow();
     if (scene) scene->UnloadMission();
+    EndVersusMatch(versus);
     const bool rated = LocalStore::instance && LocalStore::instance->GetDataBool("rated_app", false);
     if ((mission == 6 || mission == 14 || mission == 21 || mission == 31) && !rated && ui)
         ui->ShowRateAppWindow();
@@ -236,7 +249,10 @@ void ResultWindowCtrl::OnClickRetryButton() {
 
 void ResultWindowCtrl::OnClickUpgradeButton() {
     if (UIController* ui = UIController::Current()) ui->ShowTroopsWindow("", TroopsWindowType::TROOPS);
-    if (SceneController* scene = SceneController::Current()) scene->UnloadMission();
+    SceneController* scene = SceneController::Current();
+    const bool versus = scene && scene->isOnMultiplayerMode;
+    if (scene) scene->UnloadMission();
+    EndVersusMatch(versus);
     Close();
 }
 

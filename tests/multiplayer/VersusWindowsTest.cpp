@@ -19,6 +19,7 @@
 #include "windows/MultiplayerWindowCtrl.hpp"
 #include "windows/MultiplayerWindows.hpp"
 #include "windows/PVPWindowCtrl.hpp"
+#include "windows/ResultWindowCtrl.hpp"
 #include "windows/UserComponentCtrl.hpp"
 #include "windows/WindowsTestSupport.hpp"
 
@@ -235,6 +236,27 @@ TEST_F(VersusWindowsTest, BackAndHomeLeaveByTheirOwnRoads) {
     EXPECT_TRUE(again.isClosing);
     EXPECT_FALSE(versus->localHelper->_serverObject);
     EXPECT_TRUE(Open(MainMenuWindowCtrl::instance.get()));
+}
+
+TEST_F(VersusWindowsTest, LeavingAVersusBattleByTheResultWindowEndsTheLocalGame) {
+    for (const bool victory : {true, false}) {
+        LocalGameWindowCtrl& lobby = Lobby();
+        lobby.OnClickHostButton();
+        CapturingTransport& transport = *capture.Installed();
+        transport.Join(5);
+        scene->isOnMultiplayerMode = true;
+        Ui().ShowResultWindow(victory);
+        ResultWindowCtrl* result = ResultWindowCtrl::instance.get();
+        ASSERT_NE(result, nullptr);
+        victory ? result->OnClickOKButton() : result->OnClickUpgradeButton();
+        EXPECT_TRUE(transport.closed) << victory;
+        ASSERT_FALSE(transport.Envelopes().empty());
+        EXPECT_EQ(transport.Envelopes().back().rfind(R"({"actionName":"serverDisconnected")", 0), 0u);
+        host.RunFor(0.5f);
+        EXPECT_FALSE(versus->localHelper->_serverObject) << victory;
+        // The synchronisation stopped with it.
+        EXPECT_FALSE(versus->_syncRoutine.running());
+    }
 }
 
 TEST_F(VersusWindowsTest, PlatesShowThePlayerOrTheSearch) {
