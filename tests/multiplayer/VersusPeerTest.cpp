@@ -72,6 +72,30 @@ TEST_F(VersusPeerTest, APeersNamesAreCutOnACharacterBoundary) {
     EXPECT_EQ(LocalRoleObjectCtrl::CutName("short"), "short");
 }
 
+TEST(VersusWireTest, EachPacketIsItsMessageIdHighByteFirstThenTheText) {
+    EXPECT_EQ(EnetVersusTransport::Frame(1000, R"({"a":1})"), std::string("\x03\xE8") + R"({"a":1})");
+    EXPECT_EQ(EnetVersusTransport::Frame(1001, ""), std::string("\x03\xE9"));
+    struct Row {
+        std::string packet;
+        bool ok;
+        std::uint16_t id;
+        std::string text;
+    };
+    const Row rows[] = {{std::string("\x03\xE8{}"), true, 1000, "{}"},
+                        {std::string("\xFF\xFF"), true, 65535, ""},
+                        {std::string("\x03"), false, 0, ""},
+                        {std::string(), false, 0, ""}};
+    for (const Row& r : rows) {
+        std::uint16_t id = 0;
+        std::string text;
+        EXPECT_EQ(EnetVersusTransport::Unframe(r.packet, id, text), r.ok) << r.packet.size();
+        if (r.ok) {
+            EXPECT_EQ(id, r.id);
+            EXPECT_EQ(text, r.text);
+        }
+    }
+}
+
 TEST_F(VersusPeerTest, WhoMaySendWhat) {
     struct Row {
         const char* name;
