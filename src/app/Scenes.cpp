@@ -34,9 +34,11 @@
 #include "ui/ProgressPanelCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
+#include "windows/CampaignLobbyWindowCtrl.hpp"
 #include "windows/GameWindows.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
+#include "windows/MissionsWindowCtrl.hpp"
 #include "windows/MultiplayerWindows.hpp"
 #include "windows/SettingsGroupUi.hpp"
 #include "windows/ShopWindows.hpp"
@@ -157,6 +159,8 @@ void RegisterTemplates() {
     DevTools::RegisterTemplates();
     ShopWindows::RegisterTemplates();
     MultiplayerWindows::RegisterTemplates();
+    MissionsWindowCtrl::RegisterTemplates();
+    CampaignLobbyWindowCtrl::RegisterTemplate();
     // Every window without a template of its own yet gets its stand-in.
     PlaceholderWindowCtrl::RegisterStandIns();
 }

@@ -4,6 +4,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BackdropCost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BirdItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CampaignStartRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DynamicsHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DynamicsItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObjectPooler.cpp

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Utils.hpp"
+#include "battle/CampaignStartRule.hpp"
 #include "battle/SceneController.hpp"
 #include "common/AppServices.hpp"
 #include "common/Config.hpp"
@@ -28,7 +29,6 @@
 #include "services/MediationController.hpp"
 #include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
-#include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
@@ -332,26 +332,19 @@ void MainMenuWindowCtrl::OnSelectLocationsTabComponent() {
 // ---- The battle button ---------------------------------------------------------------------------------
 
 int MainMenuWindowCtrl::NextMission() const {
-    const L location = _locationItem ? _locationItem->location : L::LOCATION_1;
-    const Items* items = Items::instance;
-    const auto record = items ? items->GetLocationItemFromLocationType(location) : nullptr;
-    const int start = record ? record->startMisison : 1;
-    const LocalStore* store = LocalStore::instance;
-    return start + (store ? std::max(0, store->GetWins(location)) : 0);
+    return CampaignStartRule::NextMission(_locationItem ? _locationItem->location : L::LOCATION_1);
 }
 
 void MainMenuWindowCtrl::OnClickMissionsButton() {
     const L location = _locationItem ? _locationItem->location : L::LOCATION_1;
     const int mission = NextMission();
-    UIController* ui = Ui();
-    // Until the campaign lobby is built its stand-in could not start the mission, so the battle
-    // button starts every mission the way it starts the first two.
-    if (mission > 2 && ui && !PlaceholderWindowCtrl::IsStandIn(UIController::CampaignLobbyWindow)) {
-        ui->ShowCampaignLobbyWindow(mission, location);
+    if (mission > 2) {
+        if (UIController* ui = Ui()) ui->ShowCampaignLobbyWindow(mission, location);
         return;
     }
+    if (CampaignStartRule::Pay(mission, location) != CampaignStartRule::Verdict::START) return;
     Close();
-    if (SceneController* scene = SceneController::Current()) scene->LoadCampaign(mission, location);
+    CampaignStartRule::Load(mission, location);
 }
 
 // ---- Tutorials -----------------------------------------------------------------------------------------

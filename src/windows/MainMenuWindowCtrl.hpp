@@ -92,10 +92,10 @@ public:
     // locationNames[index]; the empty text from 55 on (and below 0).
     std::string GetLocationName(int index) const;
 
-    // The battle button: the next mission of the map page's location (its first mission, 1 without a
-    // record, plus its wins). From mission 3 on it opens the campaign lobby; missions 1 and 2, and every
-    // mission while the lobby is not built yet, start at once: the menu closes and the battle loads
-    // through the mission loading window. No fuel is asked for.
+    // The battle button: the next mission of the map page's location (CampaignStartRule::NextMission).
+    // From mission 3 on it opens the campaign lobby; missions 1 and 2 start at once, under the start
+    // rule every window uses (CampaignStartRule::Pay: reach, the reward windows, the lock, the fuel):
+    // the menu closes and the battle loads through the mission loading window.
     void OnClickMissionsButton();
     // The number the battle button would start now.
     int NextMission() const;

@@ -6,6 +6,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuWindowTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionDetailsPanelCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionLoadingWindowCtrl.cpp
+  # The missions window, its rows, missions, locations and bosses; the challenges window; the lobby.
+  ${CMAKE_CURRENT_LIST_DIR}/MissionsWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MissionsWindowTemplates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChallengesWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CampaignLobbyWindowCtrl.cpp
   # The settings group: settings, profile, feedback, language, rate, share, social, other games.
   ${CMAKE_CURRENT_LIST_DIR}/SettingsGroupUi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsWindowCtrl.cpp

@@ -1,6 +1,7 @@
 // The main menu in the whole game: start-up into the menu with a fresh profile and with one forty
 // missions in, screenshots of both at 1280x720 and 1920x1080, and a tap on the battle button that
-// goes through the mission loading window into that mission's battle.
+// goes (from mission 3 through the campaign lobby) through the mission loading window into that
+// mission's battle.
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
+#include "windows/CampaignLobbyWindowCtrl.hpp"
 #include "windows/MainMenuLocationItemCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionLoadingWindowCtrl.hpp"
@@ -98,6 +100,15 @@ TEST_P(MainMenuBattle, TheBattleButtonGoesThroughTheLoadingWindowIntoTheNextMiss
     const int wins = GetParam();
     StartWith(wins, 1280, 720);
     TapOn(*MainMenuWindowCtrl::instance->MissionsButton);
+    if (wins + 1 > 2) {
+        // From mission 3 the campaign lobby comes first; its battle button starts the mission.
+        host->RunFor(0.5f);
+        CampaignLobbyWindowCtrl* lobby = CampaignLobbyWindowCtrl::instance.get();
+        ASSERT_TRUE(lobby && lobby->IsActive());
+        EXPECT_EQ(CampaignLobbyWindowCtrl::mission, wins + 1);
+        Shot("lobby-of-mission-" + std::to_string(wins + 1));
+        TapOn(*lobby->BattleButton);
+    }
     SceneController& scene = *SceneController::Current();
     EXPECT_EQ(scene.currentMission, wins + 1);
     EXPECT_EQ(scene.currentMissionType, Data::MissionType::CAMPAIGN);

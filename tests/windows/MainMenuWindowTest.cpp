@@ -450,15 +450,11 @@ TEST_F(MainMenuTest, MissionOneBeforeAnyWinIsNotStartedByItsNode) {
 // ---- The battle button ----
 
 TEST_F(MainMenuTest, TheBattleButtonStartsTheNextMissionOrOpensItsLobby) {
-    // The lobby stand-in cannot start a mission, so while it stands in the button starts every
-    // mission itself.
     Wins(40);
     MainMenuWindowCtrl& menu = OpenMenu();
     EXPECT_EQ(menu.NextMission(), 41);
     EXPECT_EQ(menu.MissionsButtonText->text(), "MISSION 41");
-    menu.OnClickMissionsButton();
-    EXPECT_FALSE(menu.IsActive() && !menu.isClosing) << "the menu closes for the battle";
-    EXPECT_EQ(Opened(UIController::CampaignLobbyWindow), nullptr);
+    menu.Close();
     host.Frame();
 
     RegisterKeeping(UIController::CampaignLobbyWindow);
