@@ -191,6 +191,10 @@ void CampaignLobbyWindowCtrl::OnClickPlayButton() {
     Close();
     if (MainMenuWindowCtrl* menu = MainMenuWindowCtrl::instance.get(); ClosableWindowCtrl::IsActive(menu))
         menu->Close();
+    // The missions window the lobby was opened over would otherwise stay over the battle.
+    if (MissionsWindowCtrl* missions = MissionsWindowCtrl::instance.get();
+        ClosableWindowCtrl::IsActive(missions))
+        missions->Close();
     CampaignStartRule::Load(m, location);
 }
 

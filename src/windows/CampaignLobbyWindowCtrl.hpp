@@ -11,8 +11,8 @@
 //
 // Play: CampaignStartRule::Pay (reach, the collect-rewards and rank-up windows, the location's lock, the
 // fuel); short of fuel, the fuel-by-advertisement offer opens for the mission and the lobby stays.
-// Otherwise the fuel flies off the battle button, the lobby and an open main menu close and the mission
-// loads (its location becomes the saved one).
+// Otherwise the fuel flies off the battle button, the lobby and an open main menu or missions window
+// close and the mission loads (its location becomes the saved one).
 //
 // The edit-team button's badge ("!") shows while "new_unit_unlocked_flag_for_lobby_window" is set (the
 // rank-up window sets it when units unlock); opening the deck window from here clears it.

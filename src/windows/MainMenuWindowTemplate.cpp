@@ -503,6 +503,10 @@ void BuildWindow(GameObject& root) {
     engine::ButtonParts back = MenuButton(details, "BackButtonExtra", "Back", {220, 88}, S::Secondary, self,
                                           &M::OnClickBackButtonExtra);
     Place(*back.root, {1, 0}, {1, 0}, {-24, 16}, {220, 88});
+    // Every location's missions, in the missions window.
+    engine::ButtonParts all = MenuButton(details, "LocationsButton", "Missions", {164, 88}, S::Primary, self,
+                                         &M::OnClickLocationsButton);
+    Place(*all.root, {1, 0}, {1, 0}, {-260, 16}, {164, 88});
     details.SetActive(false);
 }
 

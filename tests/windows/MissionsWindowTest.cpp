@@ -214,29 +214,30 @@ TEST_F(MissionsTest, OpeningSelectsTheNextMissionOfTheSavedLocation) {
 }
 
 TEST_F(MissionsTest, OnlyReachableMissionsCanBePickedAndAWonOneShowsNoGifts) {
-    store->SetWins(L::LOCATION_1, 5);
+    store->SetWins(L::LOCATION_1, 9);
     MissionsWindowCtrl& window = OpenMissions();
-    ASSERT_EQ(Selected(), 6);
-    const auto rewards = items->GetRewardsFromMission(6, Data::MissionType::CAMPAIGN);
-    const auto gifts = items->GetGiftsFromMission(6);
-    const std::size_t withGifts = rewards->Count() + (gifts ? gifts->Count() : 0);
+    ASSERT_EQ(Selected(), 10);
+    const auto rewards = items->GetRewardsFromMission(10, Data::MissionType::CAMPAIGN);
+    const auto gifts = items->GetGiftsFromMission(10);
+    ASSERT_TRUE(gifts && gifts->Count() == 1);
+    const std::size_t withGifts = rewards->Count() + gifts->Count();
     EXPECT_EQ(Tiles(window.RewardsPanel).size(), withGifts);
     EXPECT_EQ(window.PlayButtonResourceItem->data.itemId, 257);
     EXPECT_EQ(window.PlayButtonResourceItem->data.count, items->missionCost);
 
-    Item(8)->OnClickThis();
-    EXPECT_EQ(Selected(), 6) << "a mission beyond the next is not picked";
+    Item(12)->OnClickThis();
+    EXPECT_EQ(Selected(), 10) << "a mission beyond the next is not picked";
     Item(3)->OnClickThis();
     ASSERT_EQ(Selected(), 3);
     EXPECT_EQ(Tiles(window.RewardsPanel).size(),
               items->GetRewardsFromMission(3, Data::MissionType::CAMPAIGN)->Count());
     EXPECT_EQ(window.MissionText->text(), "MISSION 3");
     EXPECT_EQ(Item(3)->IndicatorArrow->activeSelf(), true);
-    EXPECT_EQ(Item(6)->IndicatorArrow->activeSelf(), false);
+    EXPECT_EQ(Item(10)->IndicatorArrow->activeSelf(), false);
     // A development build picks any mission.
     Config::env = Data::ENVIRONMENT::DEVELOPMENT;
-    Item(9)->OnClickThis();
-    EXPECT_EQ(Selected(), 9);
+    Item(15)->OnClickThis();
+    EXPECT_EQ(Selected(), 15);
 }
 
 // ---- Playing ----

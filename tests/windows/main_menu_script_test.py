@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The main menu's battle button played through the executable by an input script: with a fresh
-profile and with one forty missions in, a tap on the button goes through the mission loading window
-into that mission's battle (the battle's start is in the analytics file, and the screenshots show the
-menu, the loading window and the battle).
+profile and with one forty missions in, a tap on the button goes (from mission 3 through the campaign
+lobby's battle button) through the mission loading window into that mission's battle (the battle's start
+is in the analytics file, and the screenshots show the menu, the loading window and the battle).
 
     python3 tests/windows/main_menu_script_test.py BUILD/lanewar
 """
@@ -45,8 +45,13 @@ class BattleButtonScript(unittest.TestCase):
             # From 7 wins the deal of the day opens over the menu; Escape closes it.
             f.write("70 key escape\n")
             f.write("90 tap 640 80\n")  # the battle button, bottom middle
-            f.write("110 screenshot %s/loading.png\n" % shots)
-            f.write("330 screenshot %s/battle.png\n" % shots)
+            start = 90
+            if wins + 1 > 2:
+                f.write("120 screenshot %s/lobby.png\n" % shots)
+                f.write("130 tap 740 100\n")  # the lobby's battle button
+                start = 130
+            f.write("%d screenshot %s/loading.png\n" % (start + 20, shots))
+            f.write("%d screenshot %s/battle.png\n" % (start + 240, shots))
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         done = subprocess.run([GAME, "--headless", "--draw-screenshots-only", "--seed", "5", "--data-dir", data,
                                "--script", script], env=env, capture_output=True, text=True, timeout=300)
