@@ -117,7 +117,8 @@ void CampaignItemCtrl::SetSelected(bool isTrue) {
         const float s = isTrue ? 1.5f : 1.0f;
         top->rectTransform().SetLocalScale({s, s, 1});
     }
-    if (mission <= Wins() + 1) {
+    // A reachable mission (the first of a location without a win included) shows its selection colour.
+    if (CampaignStartRule::IsReachable(mission, locationType)) {
         const engine::Color color = isTrue ? kSelectedColor : engine::Color{1, 1, 1, 1};
         SetColor(VerticalLineImage, color);
         SetColor(TopPanelImage, color);

@@ -77,7 +77,7 @@ public:
     void _SetData(const CampaignItemOptions& options);
     // Badge, line and number in full (true) or half brightness.
     void SetActive(bool isTrue);
-    // Scale 1.5 and the selection colour while selected; the arrow.
+    // Scale 1.5 while selected, the selection colour on a reachable mission; the arrow.
     void SetSelected(bool isTrue);
     // Brightness by reachability, selection, and the selection of the saved location's next mission.
     void Refresh();

@@ -251,9 +251,9 @@ void MissionsWindowCtrl::RegisterTemplates() {
         scroll.SetViewport(&engine::RectTransform::Ensure(view));
         auto& list = listObject.AddComponent<DataListComponentCtrl>();
         engine::GameObject& coldWar =
-            Separator(listObject, "ColdWarBeginsPanel", "FROZEN FRONT\nBEGINS", {0.36f, 0.52f, 0.70f, 1});
+            Separator(listObject, "ColdWarBeginsPanel", "FROZEN FRONT BEGINS", {0.36f, 0.52f, 0.70f, 1});
         engine::GameObject& intense =
-            Separator(listObject, "IntenseWorldWarPanel", "IRON STORM\nBEGINS", {0.55f, 0.24f, 0.18f, 1});
+            Separator(listObject, "IntenseWorldWarPanel", "IRON STORM BEGINS", {0.55f, 0.24f, 0.18f, 1});
         engine::Text& soon = UI::Label(view, "ComingSoonLabel", "COMING SOON", {0.5f, 0.5f}, {0, 0},
                                        {900, 120}, 64, {1, 1, 1, 1}, engine::TextAnchor::MiddleCenter, true);
         soon.gameObject().SetActive(false);

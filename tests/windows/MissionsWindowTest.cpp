@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.hpp"
 #include "engine/ui/graphics/GrayscaleEffect.hpp"
 #include "engine/ui/graphics/Text.hpp"
+#include "engine/ui/graphics/UIImage.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/widgets/DataListComponentCtrl.hpp"
 #include "ui/widgets/ResourceItemCtrl.hpp"
@@ -208,6 +209,9 @@ TEST_F(MissionsTest, OpeningSelectsTheNextMissionOfTheSavedLocation) {
         MissionsWindowCtrl& window = OpenMissions();
         EXPECT_EQ(Selected(), c.selected);
         EXPECT_EQ(window.MissionText->text(), "MISSION " + std::to_string(c.selected));
+        // Picked and reachable: in the selection colour, a location's first mission included.
+        const engine::Color badge = window.selectedItem->TopPanelImage->color();
+        EXPECT_EQ(badge.g, CampaignItemCtrl::kSelectedColor.g);
         window.Close();
         host.Frame();
     }
