@@ -126,13 +126,15 @@ void BossItemCtrl::OnClickFightButton() {
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{360, 520};
+constexpr engine::Vector2 kCardSize{360, 480};
+// The panel's card carries its fight button under the rewards.
+constexpr engine::Vector2 kFightCardSize{360, 600};
 
 void BuildCard(engine::GameObject& root, bool fight) {
     engine::Theme::Init();
     const engine::ThemeColors& c = engine::Theme::colors();
     const engine::ThemeFonts& fonts = engine::Theme::fontSizes();
-    engine::RectTransform::Ensure(root).SetSizeDelta(kCardSize);
+    engine::RectTransform::Ensure(root).SetSizeDelta(fight ? kFightCardSize : kCardSize);
     auto& bg = root.AddComponent<engine::UIImage>();
     bg.SetSprite(engine::Theme::panelSprite());
     bg.SetType(engine::UIImage::Type::Sliced);
@@ -165,7 +167,7 @@ void BuildCard(engine::GameObject& root, bool fight) {
     }
 
     engine::GameObject& details = engine::CreateUIObject("RewardsDetails", &root);
-    UI::Place(details, {0.5f, 1}, {0, fight ? -380.0f : -400.0f}, {340, 90});
+    UI::Place(details, {0.5f, 1}, {0, -390}, {340, 90});
     engine::GameObject& rewards = UI::Row(details, "RewardsPanel", {0.5f, 0.5f}, {0, 0}, {340, 90}, 6);
     engine::RectTransform::Ensure(rewards).SetLocalScale({0.7f, 0.7f, 1});
 

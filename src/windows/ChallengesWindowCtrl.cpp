@@ -105,6 +105,8 @@ void ChallengesWindowCtrl::RegisterTemplate() {
         const engine::ThemeFonts& fonts = engine::Theme::fontSizes();
         engine::RectTransform::Ensure(root).StretchToParent();
         engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "CHALLENGES", {1760, 900});
+        // Below the shared bar.
+        frame.panel->SetAnchoredPosition({0, -40});
         engine::GameObject& content = frame.content->gameObject();
 
         UI::Label(content, "Hint", "Beat the bosses, level by level. Each fight costs", {0.5f, 1}, {-60, -30},
@@ -149,7 +151,7 @@ void ChallengesWindowCtrl::RegisterTemplate() {
         BossItemCtrl* lobbyItem = nullptr;
         if (card != nullptr) {
             UI::Place(*card, {0.5f, 0.5f}, {0, 0}, engine::RectTransform::Ensure(*card).sizeDelta())
-                .SetLocalScale({1.2f, 1.2f, 1});
+                .SetLocalScale({1.1f, 1.1f, 1});
             lobbyItem = card->GetComponent<BossItemCtrl>();
         }
         engine::ButtonParts close = UI::Button(lobby, "CloseLobbyButton", "BACK", {0.5f, 0}, {-560, 80},
