@@ -14,22 +14,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchBattle.hpp"
 #include "battle/SceneController.hpp"
-#include "battle/StageItemBaseCtrl.hpp"
-#include "battle/WaypointsHelperCtrl.hpp"
-#include "common/Config.hpp"
 #include "data/Items.hpp"
 #include "data/SceneItemData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Image.hpp"
 #include "engine/render/Camera.hpp"
@@ -39,12 +33,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/storage/Files.hpp"
-#include "engine/storage/MemoryPreferenceStore.hpp"
-#include "engine/storage/PlayerPrefs.hpp"
 #include "engine/testing/TestHost.hpp"
-#include "engine/time/Random.hpp"
-#include "store/LocalStore.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 
 namespace {
@@ -54,57 +43,9 @@ constexpr int kUnits = 300;
 constexpr int kRifleman = 56;
 constexpr int kHealth = 1'000'000'000;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return buffer.str();
-}
-
-// A lane of points with no trench.
-void BuildLane(engine::GameObject& root) {
-    auto& stage = root.AddComponent<StageItemBaseCtrl>();
-    engine::GameObject& laneObject = engine::GameObject::Create("WaypointsHelper", &root);
-    auto& lane = laneObject.AddComponent<WaypointsHelperCtrl>();
-    for (int i = 0; i <= 40; ++i) {
-        engine::GameObject& point = engine::GameObject::Create("WP", &laneObject);
-        point.transform().SetLocalPosition({-20.0f + static_cast<float>(i), 0, 0});
-        lane.Points.push_back(&point);
-    }
-    lane.StartPoint = lane.Points.front();
-    lane.EndPoint = lane.Points.back();
-    stage.WaypointsHelper = &lane;
-    stage.GroundLevel = &engine::GameObject::Create("GroundLevel", &root);
-}
-
-struct Battle {
-    std::unique_ptr<Items> items;
-    std::unique_ptr<LocalStore> store;
-    SceneController* scene = nullptr;
-
+struct Battle : BenchBattle {
     bool Start(engine::TestHost& host) {
-        Config::ResetToDefaults();
-        engine::Files::SetStreamingAssetsPath(LANEWAR_SOURCE_ASSETS);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        engine::Random::InitState(1);
-        items = std::make_unique<Items>(false);
-        if (!items->BuildFromText(ReadFile(std::string(LANEWAR_SOURCE_ASSETS) + "/config/game_data.json")))
-            return false;
-        store = std::make_unique<LocalStore>();
-        store->LoadUserData("", nullptr);
-        SceneController::RegisterTemplate();
-        for (const std::string& name : SceneController::StageTemplates())
-            engine::Templates::Register(name, BuildLane);
-        engine::GameObject* camera = engine::Instantiate(SceneController::kMainCamera, nullptr, true);
-        engine::GameObject* object = engine::Instantiate("SceneController", nullptr, true);
-        scene = object ? object->GetComponent<SceneController>() : nullptr;
-        if (scene == nullptr || camera == nullptr) return false;
-        scene->Init();
-        scene->LoadCampaign(5, items->GetLocationType(5));
-        scene->OnMissionLoaded();
-        if (!scene->warStarted) return false;
-        // Only the fight is drawn, as in the bare loop: no backdrop.
-        scene->DeactivateStageItemBG();
+        if (!Open(Lane{40, -20.0f, 1.0f})) return false;
         Data::SceneItemData& rifleman = *items->GetSceneItemById(kRifleman);
         rifleman.isWalkable = false;
         rifleman.initialShieldTime = 0;
@@ -120,14 +61,6 @@ struct Battle {
         // Long enough for every pool to reach its steady size (blood stains stay 10 s).
         host.RunFor(12.0f);
         return true;
-    }
-
-    void Stop() {
-        engine::Templates::Clear();
-        store.reset();
-        items.reset();
-        engine::PlayerPrefs::SetStore(nullptr);
-        Config::ResetToDefaults();
     }
 };
 
@@ -147,14 +80,14 @@ void RunFight(benchmark::State& state, Drawing drawing) {
         Battle battle;
         if (!battle.Start(host)) {
             state.SkipWithError("the battle did not start");
-            battle.Stop();
+            battle.Close();
             return;
         }
         for (auto _ : state)
             host.Frame();
         state.counters["fps"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-        battle.Stop();
+        battle.Close();
     }
     engine::Debug::SetConsoleEnabled(true);
 }
@@ -249,7 +182,7 @@ std::vector<std::pair<SDL_Texture*, Quad>> FrameQuads(
             out.emplace_back(t, q);
         }
     }
-    battle.Stop();
+    battle.Close();
     engine::Debug::SetConsoleEnabled(true);
     return out;
 }

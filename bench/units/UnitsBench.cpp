@@ -18,33 +18,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BenchBattle.hpp"
 #include "battle/SceneController.hpp"
-#include "battle/StageItemBaseCtrl.hpp"
-#include "battle/WaypointsHelperCtrl.hpp"
-#include "common/Config.hpp"
 #include "data/Items.hpp"
 #include "data/SceneItemData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Templates.hpp"
 #include "engine/platform/Image.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/QuadRenderer.hpp"
 #include "engine/render/RenderPipeline.hpp"
-#include "engine/storage/Files.hpp"
-#include "engine/storage/MemoryPreferenceStore.hpp"
-#include "engine/storage/PlayerPrefs.hpp"
 #include "engine/testing/TestHost.hpp"
-#include "engine/time/Random.hpp"
-#include "store/LocalStore.hpp"
 #include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemWalkHelperCtrl.hpp"
@@ -55,59 +44,11 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kUnits = 300;
 constexpr int kRifleman = 56;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return buffer.str();
-}
-
-// A long lane of points with no trench, so that every unit keeps walking.
-void BuildLongLane(engine::GameObject& root) {
-    auto& stage = root.AddComponent<StageItemBaseCtrl>();
-    engine::GameObject& laneObject = engine::GameObject::Create("WaypointsHelper", &root);
-    auto& lane = laneObject.AddComponent<WaypointsHelperCtrl>();
-    for (int i = 0; i <= 200; ++i) {
-        engine::GameObject& point = engine::GameObject::Create("WP", &laneObject);
-        point.transform().SetLocalPosition({-200.0f + 2.0f * static_cast<float>(i), 0, 0});
-        lane.Points.push_back(&point);
-    }
-    lane.StartPoint = lane.Points.front();
-    lane.EndPoint = lane.Points.back();
-    stage.WaypointsHelper = &lane;
-    stage.GroundLevel = &engine::GameObject::Create("GroundLevel", &root);
-}
-
-struct Battle {
-    std::unique_ptr<Items> items;
-    std::unique_ptr<LocalStore> store;
-    SceneController* scene = nullptr;
-
+struct Battle : BenchBattle {
     bool searchTargets = true;
 
     bool Start(engine::TestHost& host) {
-        Config::ResetToDefaults();
-        engine::Files::SetStreamingAssetsPath(LANEWAR_SOURCE_ASSETS);
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
-        engine::Random::InitState(1);
-        items = std::make_unique<Items>(false);
-        if (!items->BuildFromText(ReadFile(std::string(LANEWAR_SOURCE_ASSETS) + "/config/game_data.json")))
-            return false;
-        store = std::make_unique<LocalStore>();
-        store->LoadUserData("", nullptr);
-        SceneController::RegisterTemplate();
-        for (const std::string& name : SceneController::StageTemplates())
-            engine::Templates::Register(name, BuildLongLane);
-        engine::GameObject* camera = engine::Instantiate(SceneController::kMainCamera, nullptr, true);
-        engine::GameObject* object = engine::Instantiate("SceneController", nullptr, true);
-        scene = object ? object->GetComponent<SceneController>() : nullptr;
-        if (scene == nullptr || camera == nullptr) return false;
-        scene->Init();
-        scene->LoadCampaign(5, items->GetLocationType(5));
-        scene->OnMissionLoaded();
-        if (!scene->warStarted) return false;
-        // Only the units are drawn, as in the bare loop: no backdrop.
-        scene->DeactivateStageItemBG();
+        if (!Open()) return false;
         Data::SceneItemData& rifleman = *items->GetSceneItemById(kRifleman);
         rifleman.avoidTrench = true;
         rifleman.crossBorder = false;
@@ -132,14 +73,6 @@ struct Battle {
         }
         host.RunFor(1.0f);
         return true;
-    }
-
-    void Stop() {
-        engine::Templates::Clear();
-        store.reset();
-        items.reset();
-        engine::PlayerPrefs::SetStore(nullptr);
-        Config::ResetToDefaults();
     }
 };
 
@@ -207,7 +140,7 @@ void RunUnits(benchmark::State& state, bool headless, bool copies = true, bool s
         battle.searchTargets = searchTargets;
         if (!battle.Start(host)) {
             state.SkipWithError("the battle did not start");
-            battle.Stop();
+            battle.Close();
             return;
         }
         for (auto _ : state)
@@ -217,7 +150,7 @@ void RunUnits(benchmark::State& state, bool headless, bool copies = true, bool s
         // What the last frame drew: the unit quads on screen, and how many of them went as copies.
         state.counters["drawn"] = static_cast<double>(UnitSprites().size());
         state.counters["copies"] = engine::RenderPipeline::lastFrameStats().copies;
-        battle.Stop();
+        battle.Close();
     }
     engine::Graphics::SetRectangleCopies(true);
     engine::Debug::SetConsoleEnabled(true);
@@ -259,7 +192,7 @@ void BM_BareSdlSprites(benchmark::State& state) {
                 known = known || sheet.first == sprite.texture;
             if (!known) sheets.emplace_back(sprite.texture, sprite.texture->pixels());
         }
-        battle.Stop();
+        battle.Close();
     }
     engine::Debug::SetConsoleEnabled(true);
     if (sprites.empty()) {

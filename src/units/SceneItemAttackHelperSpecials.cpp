@@ -205,92 +205,113 @@ void SceneItemAttackHelperCtrl::AttackForUserArtillery(engine::Vector3 point) {
 // ---- Aircraft and bomber
 // -----------------------------------------------------------------------------------
 
-void SceneItemAttackHelperCtrl::UpdateAttackForAircraft() {
-    SceneItemBaseCtrl* item = _parent.get();
+namespace {
+
+using Helper = SceneItemAttackHelperCtrl;
+
+// The aircraft's strafing run and the bomber's bombing run are one kind of run: each keeps its own
+// state in the helper, and has its own length, start, attack, routine and death delay.
+struct AirRun {
+    bool Helper::*started;
+    engine::RoutineHandle Helper::*routine;
+    float Helper::*stepDistance;
+    engine::Vector3 Helper::*currentPos;
+    float Helper::*initialPosY;
+    void (Helper::*attack)(engine::Vector3 point);
+    engine::Routine (Helper::*body)();
+    const char* routineName;
+    float length;
+    float startBehind;  // how far behind the item the run starts
+    float deathDelay;
+};
+
+constexpr AirRun kAircraftRun{&Helper::_isAttackStartedForAircraft,
+                              &Helper::_aircraftCoroutine,
+                              &Helper::_aircraftAttackStepDistance,
+                              &Helper::_aircraftAttackCurrentPos,
+                              &Helper::_aircraftAttackInitialPosY,
+                              &Helper::AttackForAircraft,
+                              &Helper::_DoAttackForAircraft,
+                              "AttackHelper.Aircraft",
+                              Helper::_aircraftAttackrange,
+                              Helper::_aircraftAttackrange * 0.5f,
+                              kAircraftDeathDelay};
+constexpr AirRun kBomberRun{&Helper::_isAttackStartedForBomber,
+                            &Helper::_bomberCoroutine,
+                            &Helper::_bomberAttackStepDistance,
+                            &Helper::_bomberAttackCurrentPos,
+                            &Helper::_bomberAttackInitialPosY,
+                            &Helper::AttackForBomber,
+                            &Helper::_DoAttackForBomber,
+                            "AttackHelper.Bomber",
+                            Helper::_bomberAttackrange,
+                            Helper::_bomberAttackrange * 0.5f * 0.5f,
+                            kBomberDeathDelay};
+
+// A frame of the run: before it starts, sets it up (once its routine has started it, the attacks
+// follow); then one attack each `hitSpeed` s, stepping along the lane towards the other side.
+void UpdateRun(Helper& helper, const AirRun& run) {
+    SceneItemBaseCtrl* item = helper._parent.get();
     if (item == nullptr || item->itemData == nullptr) return;
     const Data::SceneItemData& record = *item->itemData;
-    if (!_isAttackStartedForAircraft) {
-        if (record.attackCycles != -1 && _attackCycle >= record.attackCycles) return;
-        _aircraftAttackStepDistance = _aircraftAttackrange / static_cast<float>(record.attackCycles);
-        const float back = _aircraftAttackrange * 0.5f;
-        _aircraftAttackCurrentPos = item->GetPosition();
-        _aircraftAttackCurrentPos.x += item->isEnemy ? back : -back;
-        _aircraftAttackInitialPosY = item->GetPosition().y;
-        if (!_aircraftCoroutine)
-            _aircraftCoroutine = StartCoroutine(_DoAttackForAircraft(), "AttackHelper.Aircraft");
+    engine::Vector3& at = helper.*run.currentPos;
+    if (!(helper.*run.started)) {
+        if (record.attackCycles != -1 && helper._attackCycle >= record.attackCycles) return;
+        helper.*run.stepDistance = run.length / static_cast<float>(record.attackCycles);
+        at = item->GetPosition();
+        at.x += item->isEnemy ? run.startBehind : -run.startBehind;
+        helper.*run.initialPosY = item->GetPosition().y;
+        if (!(helper.*run.routine))
+            helper.*run.routine = helper.StartCoroutine((helper.*run.body)(), run.routineName);
         return;
     }
-    if (engine::Time::time() - _lastHitTime < record.hitSpeed) return;
-    _aircraftAttackCurrentPos.y =
-        _aircraftAttackInitialPosY + engine::Random::Range(-kRunScatter, kRunScatter);
-    AttackForAircraft(_aircraftAttackCurrentPos);
-    ++_attackCycle;
-    _aircraftAttackCurrentPos.x += item->isEnemy ? -_aircraftAttackStepDistance : _aircraftAttackStepDistance;
+    if (engine::Time::time() - helper._lastHitTime < record.hitSpeed) return;
+    at.y = helper.*run.initialPosY + engine::Random::Range(-kRunScatter, kRunScatter);
+    (helper.*run.attack)(at);
+    ++helper._attackCycle;
+    at.x += item->isEnemy ? -(helper.*run.stepDistance) : helper.*run.stepDistance;
+}
+
+// The run's routine: a random delay, the sound, the run itself (`attackCycles` hits), then the item
+// dies `deathDelay` s after.
+engine::Routine RunRoutine(Helper& helper, const AirRun& run) {
+    {
+        const SceneItemBaseCtrl* item = helper._parent.get();
+        if (item == nullptr || item->itemData == nullptr) co_return;
+        co_await engine::WaitForSeconds(
+            engine::Random::Range(item->itemData->attackStartTimeMin, item->itemData->attackStartTimeMax));
+    }
+    if (SoundController* sound = SoundController::instance.get())
+        sound->PlaySoundEffect("aircraft", false, 1);
+    SceneItemBaseCtrl* item = helper._parent.get();
+    if (Dead(item) || item->itemData == nullptr) co_return;
+    const Data::SceneItemData& record = *item->itemData;
+    helper.*run.started = true;
+    helper._radius = record.splashAttackRadiusSpeed > 0 ? 0.0f : record.splashAttackRadius;
+    item->SetRenderState(Data::State::ATTACK);
+    co_await engine::WaitForSeconds(record.hitSpeed * static_cast<float>(record.attackCycles));
+    (helper.*run.routine).reset();
+    helper.*run.started = false;
+    co_await engine::WaitForSeconds(run.deathDelay);
+    if (SceneItemBaseCtrl* again = helper._parent.get(); !Dead(again)) again->Kill();
+}
+
+}  // namespace
+
+void SceneItemAttackHelperCtrl::UpdateAttackForAircraft() {
+    UpdateRun(*this, kAircraftRun);
 }
 
 void SceneItemAttackHelperCtrl::UpdateAttackForBomber() {
-    SceneItemBaseCtrl* item = _parent.get();
-    if (item == nullptr || item->itemData == nullptr) return;
-    const Data::SceneItemData& record = *item->itemData;
-    if (!_isAttackStartedForBomber) {
-        if (record.attackCycles != -1 && _attackCycle >= record.attackCycles) return;
-        _bomberAttackStepDistance = _bomberAttackrange / static_cast<float>(record.attackCycles);
-        const float back = _bomberAttackrange * 0.5f * 0.5f;
-        _bomberAttackCurrentPos = item->GetPosition();
-        _bomberAttackCurrentPos.x += item->isEnemy ? back : -back;
-        _bomberAttackInitialPosY = item->GetPosition().y;
-        if (!_bomberCoroutine) _bomberCoroutine = StartCoroutine(_DoAttackForBomber(), "AttackHelper.Bomber");
-        return;
-    }
-    if (engine::Time::time() - _lastHitTime < record.hitSpeed) return;
-    _bomberAttackCurrentPos.y = _bomberAttackInitialPosY + engine::Random::Range(-kRunScatter, kRunScatter);
-    AttackForBomber(_bomberAttackCurrentPos);
-    ++_attackCycle;
-    _bomberAttackCurrentPos.x += item->isEnemy ? -_bomberAttackStepDistance : _bomberAttackStepDistance;
+    UpdateRun(*this, kBomberRun);
 }
 
 engine::Routine SceneItemAttackHelperCtrl::_DoAttackForAircraft() {
-    {
-        const SceneItemBaseCtrl* item = _parent.get();
-        if (item == nullptr || item->itemData == nullptr) co_return;
-        co_await engine::WaitForSeconds(
-            engine::Random::Range(item->itemData->attackStartTimeMin, item->itemData->attackStartTimeMax));
-    }
-    if (SoundController* sound = SoundController::instance.get())
-        sound->PlaySoundEffect("aircraft", false, 1);
-    SceneItemBaseCtrl* item = _parent.get();
-    if (Dead(item) || item->itemData == nullptr) co_return;
-    const Data::SceneItemData& record = *item->itemData;
-    _isAttackStartedForAircraft = true;
-    _radius = record.splashAttackRadiusSpeed > 0 ? 0.0f : record.splashAttackRadius;
-    item->SetRenderState(Data::State::ATTACK);
-    co_await engine::WaitForSeconds(record.hitSpeed * static_cast<float>(record.attackCycles));
-    _aircraftCoroutine.reset();
-    _isAttackStartedForAircraft = false;
-    co_await engine::WaitForSeconds(kAircraftDeathDelay);
-    if (SceneItemBaseCtrl* again = _parent.get(); !Dead(again)) again->Kill();
+    return RunRoutine(*this, kAircraftRun);
 }
 
 engine::Routine SceneItemAttackHelperCtrl::_DoAttackForBomber() {
-    {
-        const SceneItemBaseCtrl* item = _parent.get();
-        if (item == nullptr || item->itemData == nullptr) co_return;
-        co_await engine::WaitForSeconds(
-            engine::Random::Range(item->itemData->attackStartTimeMin, item->itemData->attackStartTimeMax));
-    }
-    if (SoundController* sound = SoundController::instance.get())
-        sound->PlaySoundEffect("aircraft", false, 1);
-    SceneItemBaseCtrl* item = _parent.get();
-    if (Dead(item) || item->itemData == nullptr) co_return;
-    const Data::SceneItemData& record = *item->itemData;
-    _isAttackStartedForBomber = true;
-    _radius = record.splashAttackRadiusSpeed > 0 ? 0.0f : record.splashAttackRadius;
-    item->SetRenderState(Data::State::ATTACK);
-    co_await engine::WaitForSeconds(record.hitSpeed * static_cast<float>(record.attackCycles));
-    _bomberCoroutine.reset();
-    _isAttackStartedForBomber = false;
-    co_await engine::WaitForSeconds(kBomberDeathDelay);
-    if (SceneItemBaseCtrl* again = _parent.get(); !Dead(again)) again->Kill();
+    return RunRoutine(*this, kBomberRun);
 }
 
 void SceneItemAttackHelperCtrl::AttackForAircraft(engine::Vector3 point) {

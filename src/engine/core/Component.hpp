@@ -97,6 +97,10 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;  // OnDestroy delivered
+    // Whether the dynamic type has an Update or a LateUpdate of its own (see GameObject::AddComponent):
+    // the frame's passes list only the components that do.
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> actions_;
 };
 

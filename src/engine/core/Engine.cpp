@@ -31,10 +31,28 @@ struct EngineState {
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
-    // What the update passes visit, rebuilt at the start of a pass once the tree changed since.
-    std::vector<Ref<Component>> passList;
+    // The components that have an Update (a LateUpdate) of their own, on active and inactive objects
+    // alike, in hierarchy order: walked again only once the tree's shape, order or components changed
+    // (not its activity, which each pass looks at when it starts).
+    std::vector<Ref<Component>> updaters;
+    std::vector<Ref<Component>> lateUpdaters;
     std::uint64_t treeVersion = 1;
-    std::uint64_t passListVersion = 0;
+    std::uint64_t updatersVersion = 0;
+    std::uint64_t updatersFreeCount = 0;
+    const Scene* updatersScene = nullptr;
+    std::uint64_t activityVersion = 1;
+    std::uint64_t starts = 0;  // components started so far
+    // What an Update (a LateUpdate) pass visits, taken from the lists above when it starts, and what it
+    // was taken from: kept for the next pass while none of that changed.
+    struct Pass {
+        std::vector<Ref<Component>> list;
+        std::uint64_t treeVersion = 0, activityVersion = 0, starts = 0, freeCount = 0;
+        const Scene* scene = nullptr;
+
+        bool Holds() const;
+        void Stamp();
+    };
+    Pass passes[2];
     bool inFrame = false;
 };
 
@@ -102,47 +120,70 @@ struct Engine::Internal {
                 c->startQueued_ = false;
                 if (c->started_ || !c->isActiveAndEnabled()) continue;
                 c->started_ = true;
-                Engine::TreeChanged();
+                ++E().starts;
                 Guarded(*c, "Start", [&] { c->Start(); });
             }
         }
     }
 
-    // The components a pass visits, fixed when it starts: those that have started, on objects active in
-    // the hierarchy, in hierarchy order.
-    static void CollectPass(GameObject& o, std::vector<Ref<Component>>& out) {
-        if (!o.activeInHierarchy()) return;
-        for (Component* c : o.components())
-            if (c->started_) out.emplace_back(c);
+    static void CollectUpdaters(GameObject& o) {
+        for (Component* c : o.components()) {
+            if (c->hasUpdate_) E().updaters.emplace_back(c);
+            if (c->hasLateUpdate_) E().lateUpdaters.emplace_back(c);
+        }
         for (GameObject* child : o.children())
-            CollectPass(*child, out);
+            CollectUpdaters(*child);
     }
 
-    // One Update or LateUpdate pass over a list taken before the first call, so that no change to the
-    // tree made by a component (reparenting, reordering, deactivating, destroying, creating) can make
-    // another component miss its call or get two. Each listed component is called when its turn comes
-    // if it is still alive, enabled and active in the hierarchy. The list is kept while the tree does not
-    // change, so a frame in which nothing moved walks no tree.
-    static void UpdatePass(bool late) {
-        std::vector<Ref<Component>> list;
-        list.swap(E().passList);  // a pass started from inside this one would find the list empty
-        if (E().passListVersion != E().treeVersion || list.empty()) {
-            list.clear();
+    static const std::vector<Ref<Component>>& Updaters(bool late) {
+        EngineState& e = E();
+        const Scene* active = &SceneManager::GetActiveScene();
+        // Also walked again once any object was freed, so that every entry is alive when a pass starts.
+        if (e.updatersVersion != e.treeVersion || e.updatersScene != active ||
+            e.updatersFreeCount != Object::FreeCount()) {
+            e.updaters.clear();
+            e.lateUpdaters.clear();
             for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
                 for (GameObject* root : scene->rootObjects())
-                    CollectPass(*root, list);
-            E().passListVersion = E().treeVersion;
+                    CollectUpdaters(*root);
+            e.updatersVersion = e.treeVersion;
+            e.updatersScene = active;
+            e.updatersFreeCount = Object::FreeCount();
         }
-        for (const Ref<Component>& ref : list) {
-            Component* c = ref.get();
-            if (c == nullptr || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+        return late ? e.lateUpdaters : e.updaters;
+    }
+
+    // One Update or LateUpdate pass over the components that have started on objects active in the
+    // hierarchy, as they are when the pass starts (in hierarchy order), so that no change to the tree
+    // made by a component (reparenting, reordering, deactivating, destroying, creating, activating)
+    // can make another component miss its call or get two. Each is called when its turn comes if it
+    // is still alive, enabled and active in the hierarchy.
+    static void UpdatePass(bool late) {
+        EngineState::Pass& pass = E().passes[late ? 1 : 0];
+        EngineState::Pass taken;
+        taken.list.swap(pass.list);  // a pass started from inside this one would find no list
+        if (!pass.Holds() || taken.list.empty()) {
+            taken.list.clear();
+            for (const Ref<Component>& ref : Updaters(late)) {
+                const Component* c = ref.uncheckedGet();
+                if (c->started_ && c->gameObject_->activeInHierarchy()) taken.list.push_back(ref);
+            }
+        }
+        taken.Stamp();
+        // Until a component frees an object, every listed one is alive; until one changes an
+        // object's activity, every listed one is active.
+        for (const Ref<Component>& ref : taken.list) {
+            const bool asTaken =
+                Object::FreeCount() == taken.freeCount && E().activityVersion == taken.activityVersion;
+            Component* c = asTaken ? ref.uncheckedGet() : ref.get();
+            if (c == nullptr || !c->enabled_ || (!asTaken && !c->gameObject_->activeInHierarchy())) continue;
             if (late) {
                 Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
             } else {
                 Guarded(*c, "Update", [c] { c->Update(); });
             }
         }
-        E().passList.swap(list);
+        pass = std::move(taken);
     }
 
     // Delivers OnDisable and stops owned work across a subtree that is about to be freed.
@@ -255,6 +296,29 @@ void Engine::TreeChanged() {
     ++E().treeVersion;
 }
 
+void Engine::ActivityChanged() {
+    ++E().activityVersion;
+}
+
+std::uint64_t Engine::activityVersion() {
+    return E().activityVersion;
+}
+
+bool EngineState::Pass::Holds() const {
+    const EngineState& e = E();
+    return treeVersion == e.treeVersion && activityVersion == e.activityVersion && starts == e.starts &&
+           freeCount == Object::FreeCount() && scene == &SceneManager::GetActiveScene();
+}
+
+void EngineState::Pass::Stamp() {
+    const EngineState& e = E();
+    treeVersion = e.treeVersion;
+    activityVersion = e.activityVersion;
+    starts = e.starts;
+    freeCount = Object::FreeCount();
+    scene = &SceneManager::GetActiveScene();
+}
+
 std::uint64_t Engine::treeVersion() {
     return E().treeVersion;
 }
@@ -327,7 +391,10 @@ void Engine::Reset() {
     E().startQueue.clear();
     E().destroyObjects.clear();
     E().destroyComponents.clear();
-    E().passList.clear();
+    for (EngineState::Pass& pass : E().passes)
+        pass = {};
+    E().updaters.clear();
+    E().lateUpdaters.clear();
     TreeChanged();
     E().inFrame = false;
     Time::Reset();

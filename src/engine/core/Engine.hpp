@@ -67,11 +67,17 @@ public:
     static void QueueDestroy(Component& c);
     static void FreeNow(GameObject& o);
     static void FreeNow(Component& c);
-    // Called on every change to what the update passes visit: the tree's shape or order, an
-    // object's activity, a component added, started or removed.
+    // Called on every change to the tree's shape or order and to the components on it (added or
+    // removed). Not on changes of activity or a component's start: what is kept by treeVersion lists
+    // objects and components whatever their state, and whoever uses it looks at that state.
     static void TreeChanged();
     // Changes with every TreeChanged: what was found by walking the tree holds while it is the same.
     static std::uint64_t treeVersion();
+    // Called whenever an object becomes active or inactive in the hierarchy.
+    static void ActivityChanged();
+    // Changes with every ActivityChanged: what was found by looking at objects' activity holds while
+    // it and treeVersion are the same.
+    static std::uint64_t activityVersion();
     // Calls one hook of `c` (Awake, OnEnable, ...) guarded as the frame's own calls are.
     static void CallHook(Component& c, const char* hookName, void (Component::*hook)());
     static void OnDeactivated(Component& c);  // stops owned routines and named timers

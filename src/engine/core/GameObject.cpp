@@ -44,6 +44,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent, bool active
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(std::move(object));
+        ref.transform_->LinkUnder(*parent->transform_);
         ref.UpdateActiveInHierarchy(parent->activeInHierarchy_);
     } else {
         scene->AddRoot(std::move(object));
@@ -67,6 +68,8 @@ GameObject* GameObject::Find(std::string_view path) {
 }
 
 void GameObject::AdoptTransform(std::unique_ptr<Transform> t) {
+    // In its place first, so that whatever the setters work out sees the parent.
+    t->TakePlaceOf(*transform_);
     t->SetLocalPosition(transform_->localPosition());
     t->SetLocalEulerAngles(transform_->localEulerAngles());
     t->SetLocalScale(transform_->localScale());
@@ -100,7 +103,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (!now) ++deactivations_;
-    Engine::TreeChanged();
+    Engine::ActivityChanged();
     // Index loops: hooks may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -138,6 +141,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
+    owned->transform_->Unlink();
     Engine::TreeChanged();
     return owned;
 }
@@ -164,6 +168,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent) {
         SetSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));
+        transform_->LinkUnder(*newParent->transform_);
     } else {
         scene_->AddRoot(std::move(self));
     }
@@ -196,6 +201,7 @@ void GameObject::SetSiblingIndex(int index) {
     list.erase(it);
     const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(clamped), std::move(self));
+    if (parent_) parent_->transform_->RelinkChildren(parent_->children());
     Engine::TreeChanged();
     transform_->OnTransformChanged();
 }

@@ -90,8 +90,28 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        Component& base = *c;
+        base.hasUpdate_ = DeclaresUpdate<T>();
+        base.hasLateUpdate_ = DeclaresLateUpdate<T>();
         AttachComponent(std::move(c));
         return ref;
+    }
+    // Whether T or a base between it and Component declares Update (LateUpdate): a type that only
+    // inherits Component's empty one names it as a member of Component. When the name cannot be
+    // looked at from here (not public, overloaded), it counts as declared.
+    template <class T>
+    static constexpr bool DeclaresUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool DeclaresLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        else
+            return true;
     }
     template <class T>
     T* GetComponent() const {

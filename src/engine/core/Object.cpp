@@ -1,62 +1,42 @@
 #include "engine/core/Object.hpp"
 
-#include <vector>
+#include <algorithm>
+#include <cstdlib>
+#include <new>
 
 namespace engine {
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-struct Registry {
-    std::vector<Slot> slots;
-    std::vector<std::uint32_t> freeList;
-    std::size_t live = 0;
-};
-
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
-}
-
-}  // namespace
 
 Object::Object() {
-    Registry& r = TheRegistry();
-    if (!r.freeList.empty()) {
-        index_ = r.freeList.back();
-        r.freeList.pop_back();
+    if (freeCount_ > 0) {
+        index_ = freeList_[--freeCount_];
     } else {
-        index_ = static_cast<std::uint32_t>(r.slots.size());
-        r.slots.emplace_back();
+        if (slotCount_ == slotCapacity_) {
+            // Grows both arrays together: there are never more free slots than slots.
+            const std::uint32_t capacity = std::max<std::uint32_t>(1024, slotCapacity_ * 2);
+            auto* slots = static_cast<Slot*>(std::realloc(slots_, capacity * sizeof(Slot)));
+            if (slots == nullptr) throw std::bad_alloc();
+            slots_ = slots;
+            auto* freeList =
+                static_cast<std::uint32_t*>(std::realloc(freeList_, capacity * sizeof(std::uint32_t)));
+            if (freeList == nullptr) throw std::bad_alloc();
+            freeList_ = freeList;
+            slotCapacity_ = capacity;
+        }
+        index_ = slotCount_++;
+        slots_[index_] = {nullptr, 1};
     }
-    r.slots[index_].object = this;
-    generation_ = r.slots[index_].generation;
-    ++r.live;
+    slots_[index_].object = this;
+    generation_ = slots_[index_].generation;
+    ++live_;
 }
 
 Object::~Object() {
-    Registry& r = TheRegistry();
-    Slot& slot = r.slots[index_];
+    Slot& slot = slots_[index_];
     slot.object = nullptr;
     ++slot.generation;
-    r.freeList.push_back(index_);
-    --r.live;
-}
-
-bool Object::IsAlive(std::uint32_t index, std::uint32_t generation) {
-    const Registry& r = TheRegistry();
-    return index < r.slots.size() && r.slots[index].generation == generation && r.slots[index].object;
-}
-
-Object* Object::Lookup(std::uint32_t index, std::uint32_t generation) {
-    return IsAlive(index, generation) ? TheRegistry().slots[index].object : nullptr;
-}
-
-std::size_t Object::LiveCount() {
-    return TheRegistry().live;
+    freeList_[freeCount_++] = index_;
+    --live_;
+    ++freed_;
 }
 
 }  // namespace engine

@@ -25,10 +25,19 @@ public:
     // True between Destroy() and the end-of-frame point where the object is freed.
     bool isPendingDestroy() const { return pendingDestroy_; }
 
-    // True when `index`/`generation` name a live object.
-    static bool IsAlive(std::uint32_t index, std::uint32_t generation);
-    static Object* Lookup(std::uint32_t index, std::uint32_t generation);
-    static std::size_t LiveCount();
+    // True when `index`/`generation` name a live object. Inline: every Ref test comes here, and the
+    // frame's passes test one per component they visit.
+    static bool IsAlive(std::uint32_t index, std::uint32_t generation) {
+        return index < slotCount_ && slots_[index].generation == generation &&
+               slots_[index].object != nullptr;
+    }
+    static Object* Lookup(std::uint32_t index, std::uint32_t generation) {
+        return IsAlive(index, generation) ? slots_[index].object : nullptr;
+    }
+    static std::size_t LiveCount() { return live_; }
+    // How many objects have been freed so far: while it stays the same, every object that was alive
+    // still is (lists of objects kept across frames test it instead of each entry).
+    static std::uint64_t FreeCount() { return freed_; }
 
 protected:
     bool pendingDestroy_ = false;
@@ -36,6 +45,21 @@ protected:
     friend class GameObject;
 
 private:
+    // The registry: one slot per object alive at once, at most; a slot's generation moves on when
+    // its object is freed. Plain arrays that are never freed, so that objects freed by other statics'
+    // destructors at exit still find them.
+    struct Slot {
+        Object* object;
+        std::uint32_t generation;
+    };
+    static inline Slot* slots_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
+    static inline std::uint32_t slotCapacity_ = 0;
+    static inline std::uint32_t* freeList_ = nullptr;  // free slots; as large as slots_
+    static inline std::uint32_t freeCount_ = 0;
+    static inline std::size_t live_ = 0;
+    static inline std::uint64_t freed_ = 0;
+
     std::uint32_t index_;
     std::uint32_t generation_;
 };
@@ -58,6 +82,9 @@ public:
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return (ptr_ != nullptr && Object::IsAlive(index_, generation_)) ? ptr_ : nullptr; }
+    // The object it was made from, without testing that it is still alive: only for a caller that
+    // knows it was alive and that no object has been freed since (Object::FreeCount).
+    T* uncheckedGet() const { return ptr_; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

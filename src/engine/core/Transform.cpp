@@ -86,9 +86,54 @@ Affine Affine::TRS(Vector3 t, Vector3 euler, Vector3 s) {
     return a;
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject_->parent();
-    return p ? &p->transform() : nullptr;
+Transform::~Transform() {
+    Unlink();
+    for (Transform* child = firstChild_; child != nullptr;) {
+        Transform* next = child->next_;
+        child->parent_ = child->previous_ = child->next_ = nullptr;
+        child = next;
+    }
+}
+
+void Transform::LinkUnder(Transform& parent) {
+    Unlink();
+    parent_ = &parent;
+    previous_ = parent.lastChild_;
+    next_ = nullptr;
+    (previous_ ? previous_->next_ : parent.firstChild_) = this;
+    parent.lastChild_ = this;
+}
+
+void Transform::Unlink() {
+    if (parent_ == nullptr) return;
+    (previous_ ? previous_->next_ : parent_->firstChild_) = next_;
+    (next_ ? next_->previous_ : parent_->lastChild_) = previous_;
+    parent_ = previous_ = next_ = nullptr;
+}
+
+void Transform::TakePlaceOf(Transform& old) {
+    if (old.parent_ != nullptr) {
+        parent_ = old.parent_;
+        previous_ = old.previous_;
+        next_ = old.next_;
+        (previous_ ? previous_->next_ : parent_->firstChild_) = this;
+        (next_ ? next_->previous_ : parent_->lastChild_) = this;
+        old.parent_ = old.previous_ = old.next_ = nullptr;
+    }
+    firstChild_ = old.firstChild_;
+    lastChild_ = old.lastChild_;
+    old.firstChild_ = old.lastChild_ = nullptr;
+    for (Transform* child = firstChild_; child != nullptr; child = child->next_)
+        child->parent_ = this;
+}
+
+void Transform::RelinkChildren(const PtrRange<GameObject>& children) {
+    firstChild_ = lastChild_ = nullptr;
+    for (GameObject* child : children) {
+        Transform& t = child->transform();
+        t.parent_ = nullptr;
+        t.LinkUnder(*this);
+    }
 }
 
 void Transform::MarkDirty() {
@@ -99,8 +144,8 @@ void Transform::MarkDirty() {
     }
     worldDirty_ = true;
     OnTransformChanged();
-    for (GameObject* child : gameObject_->children())
-        child->transform().MarkDirty();
+    for (Transform* child = firstChild_; child != nullptr; child = child->next_)
+        child->MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -109,31 +154,42 @@ void Transform::SetLocalPosition(Vector3 p) {
 }
 void Transform::SetLocalEulerAngles(Vector3 d) {
     localEuler_ = d;
+    turnDirty_ = true;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
+    turnDirty_ = true;
     MarkDirty();
 }
 
-const Affine& Transform::localToWorld() const {
-    if (worldDirty_) {
-        const Affine local = Affine::TRS(localPosition_, localEuler_, localScale_);
-        const Transform* p = parent();
-        world_ = p ? p->localToWorld() * local : local;
-        worldDirty_ = false;
+void Transform::UpdateWorld() const {
+    if (turnDirty_) {
+        local_ = Affine::TRS(localPosition_, localEuler_, localScale_);
+        turnDirty_ = false;
+    } else {
+        local_.m[0][3] = localPosition_.x;
+        local_.m[1][3] = localPosition_.y;
+        local_.m[2][3] = localPosition_.z;
     }
-    return world_;
+    const Transform* p = parent();
+    world_ = p ? p->localToWorld() * local_ : local_;
+    worldDirty_ = false;
+    ++worldSerial_;
 }
 
-Vector3 Transform::position() const {
-    const Affine& w = localToWorld();
-    return {w.m[0][3], w.m[1][3], w.m[2][3]};
+const Affine& Transform::worldToLocal() const {
+    const Affine& world = localToWorld();
+    if (inverseSerial_ != worldSerial_) {
+        inverse_ = world.Inverse();
+        inverseSerial_ = worldSerial_;
+    }
+    return inverse_;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     const Transform* p = parent();
-    SetLocalPosition(p ? p->localToWorld().Inverse().MultiplyPoint(worldPosition) : worldPosition);
+    SetLocalPosition(p ? p->worldToLocal().MultiplyPoint(worldPosition) : worldPosition);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -166,7 +222,7 @@ void Transform::SetRight(Vector3 direction) {
     // The direction in the parent's space, so that a parent mirrored by a negative scale still leaves the
     // x axis pointing along `direction` in the world (summing angles would turn it the other way).
     Vector3 local = direction;
-    if (const Transform* p = parent()) local = p->localToWorld().Inverse().MultiplyVector(direction);
+    if (const Transform* p = parent()) local = p->worldToLocal().MultiplyVector(direction);
     if (local.x == 0 && local.y == 0) return;
     const float angle = std::atan2(local.y, local.x) * Mathf::Rad2Deg;
     SetLocalEulerAngles({localEuler_.x, localEuler_.y, angle});
@@ -176,7 +232,7 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
     return localToWorld().MultiplyPoint(p);
 }
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    return localToWorld().Inverse().MultiplyPoint(p);
+    return worldToLocal().MultiplyPoint(p);
 }
 Vector3 Transform::TransformVector(Vector3 v) const {
     return localToWorld().MultiplyVector(v);

@@ -6,7 +6,10 @@
 // Rotation order: z first, then x, then y (R = Ry * Rx * Rz), so a 2D object rotates about z and a
 // y rotation of 180 mirrors it.
 
+#include <cstdint>
+
 #include "engine/core/Math.hpp"
+#include "engine/core/PtrRange.hpp"
 
 namespace engine {
 
@@ -25,12 +28,13 @@ struct Affine {
 class Transform {
 public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
-    virtual ~Transform() = default;
+    virtual ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform* parent() const;
+    // The parent object's transform (null for a root).
+    Transform* parent() const { return parent_; }
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p);
@@ -39,7 +43,10 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);
 
-    Vector3 position() const;
+    Vector3 position() const {
+        const Affine& w = localToWorld();
+        return {w.m[0][3], w.m[1][3], w.m[2][3]};
+    }
     void SetPosition(Vector3 worldPosition);
     // World rotation as Euler degrees (sum along the chain; exact for rotations about z alone).
     Vector3 eulerAngles() const;
@@ -54,7 +61,12 @@ public:
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     Vector3 TransformVector(Vector3 v) const;
-    const Affine& localToWorld() const;
+    const Affine& localToWorld() const {
+        if (worldDirty_) UpdateWorld();
+        return world_;
+    }
+    // The inverse of localToWorld, kept until the placement changes.
+    const Affine& worldToLocal() const;
 
     void Translate(Vector3 delta) { SetLocalPosition(localPosition_ + delta); }
 
@@ -64,12 +76,38 @@ public:
     virtual void OnTransformChanged() {}
 
 private:
+    friend class GameObject;
+    void UpdateWorld() const;
+    // The objects' hierarchy as their transforms see it, kept by GameObject as it changes, so that
+    // working out placements (up the parents, down the children) reads transforms alone.
+    void LinkUnder(Transform& parent);  // as its last child
+    void Unlink();
+    // Puts this transform where `old` is: under its parent, over its children.
+    void TakePlaceOf(Transform& old);
+    // Puts the children's transforms in the order of `children`.
+    void RelinkChildren(const PtrRange<GameObject>& children);
+
+    // What MarkDirty reads and writes comes first, in the cache line it touches of each descendant.
     GameObject* gameObject_;
+    mutable bool worldDirty_ = true;
+    // The local matrix's rotation and scale part is only worked out again when the rotation or the
+    // scale changes (a move changes its translation alone, and most moves are just that).
+    mutable bool turnDirty_ = true;
+    // world_ is worked out again after each change: the inverse is good while it was made from the
+    // same one.
+    mutable std::uint64_t worldSerial_ = 0;
+    mutable std::uint64_t inverseSerial_ = ~std::uint64_t{0};
+    Transform* parent_ = nullptr;
+    Transform* firstChild_ = nullptr;
+    Transform* lastChild_ = nullptr;
+    Transform* previous_ = nullptr;  // siblings
+    Transform* next_ = nullptr;
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
     mutable Affine world_{};
-    mutable bool worldDirty_ = true;
+    mutable Affine local_{};
+    mutable Affine inverse_{};
 };
 
 }  // namespace engine

@@ -32,19 +32,26 @@ struct PipelineState {
     RenderPipeline::Stats stats;  // of the frame being drawn
     RenderPipeline::Stats last;   // of the last whole frame
     struct Item {
+        PackedDrawKey key;
         Renderer* renderer;
-        DrawKey key;
     };
     std::vector<Item> items;  // reused between cameras
     // Every renderer in the scenes, active or not, in hierarchy order: the tree walk is redone only
-    // when the tree has changed since (Engine::treeVersion), not for every camera every frame.
+    // when the tree has changed since (Engine::treeVersion) or an object was freed, not for every
+    // camera every frame. So every one listed is alive.
     struct Candidate {
-        Ref<Renderer> ref;
         Renderer* renderer;
+        GameObject* object;
     };
     std::vector<Candidate> candidates;
     std::uint64_t candidatesVersion = 0;
+    std::uint64_t candidatesFreeCount = 0;
     const Scene* candidatesScene = nullptr;
+    // Those of them on objects active in the hierarchy, in the same order, picked again only once
+    // an object's activity changed since (most renderers that do not draw sit in inactive pools).
+    std::vector<Candidate> active;
+    std::uint64_t activeVersion = 0;
+    std::uint64_t activeActivity = 0;
 };
 
 PipelineState& P() {
@@ -77,7 +84,7 @@ Renderer* AsRenderer(Component* c) {
 
 void GatherRenderers(GameObject& o, std::vector<PipelineState::Candidate>& out) {
     for (Component* c : o.components())
-        if (Renderer* r = AsRenderer(c)) out.push_back({Ref<Renderer>(r), r});
+        if (Renderer* r = AsRenderer(c)) out.push_back({r, &o});
     for (GameObject* child : o.children())
         GatherRenderers(*child, out);
 }
@@ -85,31 +92,48 @@ void GatherRenderers(GameObject& o, std::vector<PipelineState::Candidate>& out) 
 const std::vector<PipelineState::Candidate>& Candidates() {
     auto& p = P();
     const Scene* active = &SceneManager::GetActiveScene();
-    if (p.candidatesVersion == Engine::treeVersion() && p.candidatesScene == active) return p.candidates;
+    if (p.candidatesVersion == Engine::treeVersion() && p.candidatesScene == active &&
+        p.candidatesFreeCount == Object::FreeCount())
+        return p.candidates;
+    p.activeVersion = 0;
     p.candidates.clear();
     for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
         for (GameObject* root : scene->rootObjects())
             GatherRenderers(*root, p.candidates);
     p.candidatesVersion = Engine::treeVersion();
     p.candidatesScene = active;
+    p.candidatesFreeCount = Object::FreeCount();
     return p.candidates;
+}
+
+const std::vector<PipelineState::Candidate>& ActiveCandidates() {
+    const std::vector<PipelineState::Candidate>& all = Candidates();
+    auto& p = P();
+    if (p.activeVersion == p.candidatesVersion && p.activeActivity == Engine::activityVersion())
+        return p.active;
+    p.active.clear();
+    for (const PipelineState::Candidate& candidate : all)
+        if (candidate.object->activeInHierarchy()) p.active.push_back(candidate);
+    p.activeVersion = p.candidatesVersion;
+    p.activeActivity = Engine::activityVersion();
+    return p.active;
 }
 
 void Collect(const Camera& cam, const CameraView& view, std::vector<PipelineState::Item>& out) {
     out.clear();
     std::uint32_t seq = 0;
     const unsigned mask = static_cast<unsigned>(cam.cullingMask);
-    for (const PipelineState::Candidate& candidate : Candidates()) {
+    for (const PipelineState::Candidate& candidate : ActiveCandidates()) {
+        GameObject& o = *candidate.object;
         Renderer* r = candidate.renderer;
-        if (candidate.ref.get() == nullptr || !r->enabled() || r->isPendingDestroy()) continue;
-        GameObject& o = r->gameObject();
-        if (!o.activeInHierarchy()) continue;
+        if (!r->enabled() || r->isPendingDestroy()) continue;
         const int layer = o.layer;
         if (layer < 0 || layer >= 32 || (mask & (1u << layer)) == 0) continue;
         const float z = o.transform().position().z;
         if (z < view.nearZ || z > view.farZ) continue;
         out.push_back(
-            {r, DrawKey{SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder, z, seq++}});
+            {Pack(DrawKey{SortingLayer::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder, z, seq++}),
+             r});
     }
     std::sort(out.begin(), out.end(), [](const PipelineState::Item& a, const PipelineState::Item& b) {
         return DrawsBefore(a.key, b.key);

@@ -343,3 +343,145 @@ TEST(FramePasses, AThrowingCallbackIsLoggedWithItsNameAndEndsThatCallbackOnly) {
         }
     }
 }
+
+namespace {
+
+struct TurnOnCase {
+    const char* what;
+    // Run before the frame before the measured one (every component has started by then).
+    std::function<void(Tree&)> prepare;
+    // Run by A's component during the measured pass.
+    std::function<void(Tree&)> change;
+    // Calls per object, where they are not 1, in the measured pass and in the next frame's.
+    Counts inPass, nextFrame;
+};
+
+}  // namespace
+
+TEST(FramePasses, WhatAComponentTurnsOnDuringAPassIsVisitedFromTheNextFrame) {
+    auto counted = [](Tree& t, const char* name) { return t[name].GetComponent<Counted>(); };
+    const std::vector<TurnOnCase> cases = {
+        {"A activates B, inactive since an earlier frame",
+         [](Tree& t) { t["B"].SetActive(false); },
+         [](Tree& t) { t["B"].SetActive(true); },
+         {{"B", 0}},
+         {}},
+        {"A activates a later root and its child",
+         [](Tree& t) { t["Last"].SetActive(false); },
+         [](Tree& t) { t["Last"].SetActive(true); },
+         {{"Last", 0}, {"L1", 0}},
+         {}},
+        {"A activates C, whose parent it also deactivates and reactivates",
+         [](Tree& t) { t["C"].SetActive(false); },
+         [](Tree& t) {
+             t["Mid"].SetActive(false);
+             t["C"].SetActive(true);
+             t["Mid"].SetActive(true);
+         },
+         {{"C", 0}},
+         {}},
+        // Enabling is looked at when the component's turn comes, not when the pass starts.
+        {"A enables B's component, disabled since an earlier frame",
+         [&](Tree& t) { counted(t, "B")->SetEnabled(false); },
+         [&](Tree& t) { counted(t, "B")->SetEnabled(true); },
+         {},
+         {}},
+        {"A adds a second component to B",
+         nullptr,
+         [](Tree& t) { t["B"].AddComponent<Counted>().counts = &t.counts; },
+         {},
+         {{"B", 2}}},
+    };
+    for (const bool late : {false, true}) {
+        for (const TurnOnCase& c : cases) {
+            SCOPED_TRACE(std::string(late ? "LateUpdate: " : "Update: ") + c.what);
+            TestHost host;
+            Tree tree(late);
+            host.Frame();
+            if (c.prepare) c.prepare(tree);
+            host.Frame();
+            tree.counts.clear();
+            tree["A"].GetComponent<Counted>()->action = [&tree, &c] { c.change(tree); };
+            host.Frame();
+            const auto expected = [](const Counts& notOnce) {
+                Counts out;
+                for (const char* name : {"First", "F1", "Mid", "A", "B", "C", "Last", "L1"})
+                    out[name] = 1;
+                for (const auto& [name, calls] : notOnce)
+                    out[name] = calls;
+                std::erase_if(out, [](const auto& entry) { return entry.second == 0; });
+                return out;
+            };
+            EXPECT_EQ(tree.counts, expected(c.inPass)) << "in the pass";
+            tree.counts.clear();
+            // A component A added counts the same pass as the others.
+            for (auto& [name, object] : tree.objects)
+                for (Counted* k : object->GetComponents<Counted>())
+                    k->late = late;
+            host.Frame();
+            EXPECT_EQ(tree.counts, expected(c.nextFrame)) << "in the next frame";
+        }
+    }
+}
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Component types that have some of the per-frame hooks and not others, each journalling what it got.
+struct Journalling : Component {
+    Journal* journal = nullptr;
+    std::string tag;
+    void Note(const char* hook) { journal->push_back(tag + "." + hook); }
+    void Start() override { Note("Start"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+struct StartsOnly : Journalling {};
+struct UpdatesOnly : Journalling {
+    void Update() override { Note("Update"); }
+};
+struct LateOnly : Journalling {
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+// Its Update is its base's.
+struct InheritsUpdate : UpdatesOnly {};
+// Its Update cannot be named from outside.
+class HidesUpdate : public Journalling {
+    void Update() override { Note("Update"); }
+};
+
+}  // namespace
+
+TEST(FramePasses, EachComponentGetsTheHooksItsTypeHasWhicheverItLacks) {
+    Journal journal;
+    {
+        TestHost host;
+        GameObject& o = GameObject::Create("o");
+        auto add = [&](Journalling& c, const char* tag) {
+            c.journal = &journal;
+            c.tag = tag;
+        };
+        add(o.AddComponent<StartsOnly>(), "starts");
+        add(o.AddComponent<UpdatesOnly>(), "updates");
+        add(o.AddComponent<LateOnly>(), "late");
+        add(o.AddComponent<InheritsUpdate>(), "inherits");
+        add(o.AddComponent<HidesUpdate>(), "hides");
+        host.Frame();
+        host.Frame();
+        const Journal frame = {"updates.Update", "inherits.Update", "hides.Update", "late.LateUpdate"};
+        Journal expected = {"starts.Start", "updates.Start", "late.Start", "inherits.Start", "hides.Start"};
+        expected.insert(expected.end(), frame.begin(), frame.end());
+        expected.insert(expected.end(), frame.begin(), frame.end());
+        EXPECT_EQ(journal, expected);
+        journal.clear();
+        // The one without an Update is still destroyed as the others are.
+        Destroy(o.GetComponent<StartsOnly>());
+        host.Frame();
+        expected = frame;
+        expected.push_back("starts.OnDestroy");
+        EXPECT_EQ(journal, expected);
+        journal.clear();
+    }
+    EXPECT_EQ(journal,
+              (Journal{"updates.OnDestroy", "late.OnDestroy", "inherits.OnDestroy", "hides.OnDestroy"}));
+}

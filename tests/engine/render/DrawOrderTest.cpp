@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderPipeline.hpp"
@@ -61,6 +66,25 @@ TEST_F(DrawOrderTest, LayerThenOrderThenFartherZThenHierarchy) {
     EXPECT_EQ(Order(), expected);
 }
 
+TEST_F(DrawOrderTest, RenderersThatTieDrawInHierarchyOrder) {
+    // Enough ties that a sort which does not keep them in place would move some; between two other
+    // keys, one before them in the hierarchy and one after.
+    std::vector<std::string> expected = {"first"};
+    Add("last", "Default", 1, 0);
+    GameObject& holder = GameObject::Create("holder");
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "tie " + std::to_string(i);
+        Add(name, "Default", 0, i % 2 == 0 ? 0.0f : -0.0f, i % 3 == 0 ? &holder : nullptr);
+    }
+    Add("first", "Default", -1, 0);
+    for (int i = 0; i < 200; i += 3)
+        expected.push_back("tie " + std::to_string(i));
+    for (int i = 0; i < 200; ++i)
+        if (i % 3 != 0) expected.push_back("tie " + std::to_string(i));
+    expected.push_back("last");
+    EXPECT_EQ(Order(), expected);
+}
+
 TEST_F(DrawOrderTest, HiddenRenderersAreLeftOut) {
     Add("drawn", "Default", 0, 0);
     Add("disabled", "Default", 0, 0).SetEnabled(false);
@@ -84,6 +108,21 @@ TEST(DrawOrderRule, KeysCompareAsDocumented) {
         EXPECT_TRUE(DrawsBefore(pair[0], pair[1]));
         EXPECT_FALSE(DrawsBefore(pair[1], pair[0]));
     }
+    // The packed form the pipeline sorts on orders every pair as the fields do, at the ends of each
+    // field's range too; zs of either sign of zero tie.
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    std::vector<DrawKey> keys;
+    for (const int layer : {kMin, -1, 0, 1, kMax})
+        for (const int order : {kMin, -7, 0, 7, kMax})
+            for (const float z : {-kInf, -1000.5f, -1e-30f, -0.0f, 0.0f, 1e-30f, 2.0f, 1000.5f, kInf})
+                for (const std::uint32_t sequence : {0u, 1u, 0xffffffffu})
+                    keys.push_back({layer, order, z, sequence});
+    for (const DrawKey& a : keys)
+        for (const DrawKey& b : keys)
+            ASSERT_EQ(DrawsBefore(Pack(a), Pack(b)), DrawsBefore(a, b))
+                << a.layer << "/" << a.order << "/" << a.z << "/" << a.sequence << " vs " << b.layer << "/"
+                << b.order << "/" << b.z << "/" << b.sequence;
     EXPECT_TRUE(CameraDrawsBefore({-1, 5}, {0, 1}));
     EXPECT_TRUE(CameraDrawsBefore({0, 1}, {0, 2}));
 }
