@@ -142,6 +142,14 @@ float MoveTowards(float current, float target, float maxDelta);
 bool Approximately(float a, float b);
 // Rounds half to even, as banker's rounding does.
 int RoundToInt(float v);
+// The whole number nearest to v, halves to even: std::nearbyint in the default rounding mode, with no
+// library call (the renderers round every corner of every quad): below 2^22 the rounding of a sum with
+// no fraction bits left does it.
+inline float NearestWhole(float v) {
+    constexpr float kShift = 12582912.0f;                        // 1.5 * 2^23
+    if (!(std::fabs(v) < 4194304.0f)) return std::nearbyint(v);  // large, infinite or not a number
+    return std::copysign((v + kShift) - kShift, v);
+}
 int FloorToInt(float v);
 int CeilToInt(float v);
 // Repeats t in [0, length).

@@ -95,7 +95,7 @@ void AppendTriangles(DeviceTexture tex, const DeviceVertex* v, int n, const int*
 // Texel coordinate of a device texture coordinate when it falls on a texel edge.
 bool TexelEdge(float t, int size, int& out) {
     const float texel = t * static_cast<float>(size);
-    const float whole = std::nearbyint(texel);
+    const float whole = Mathf::NearestWhole(texel);
     if (!(std::fabs(texel - whole) <= 1e-3f) || whole < 0 || whole > static_cast<float>(size)) return false;
     out = static_cast<int>(whole);
     return true;
@@ -111,7 +111,9 @@ constexpr float kSmallestListCopy = 1024;
 // Pixel i is covered when its centre i + 0.5 lies in [min, max): the pixels the rasteriser gives a
 // quad (and Graphics::FillRect fills).
 int FirstPixel(float v) {
-    return static_cast<int>(std::ceil(v - 0.5f));
+    const float y = v - 0.5f;
+    const float r = Mathf::NearestWhole(y);  // ceil(y) is r, or r + 1 when r is below y
+    return static_cast<int>(r < y ? r + 1 : r);
 }
 
 // A quad given top-left, top-right, bottom-right, bottom-left, of one colour, that shows a rectangle
@@ -143,8 +145,8 @@ bool AsCopy(const Texture& texture, const DeviceVertex q[4], DeviceCopy& out) {
     // rasteriser overflows (and crashes) on textured triangles once their area in pixels times the
     // texture's size nears 2^31, and the copy is the only way to draw those (a fraction of a pixel
     // off at most).
-    const bool whole = q[0].x == std::nearbyint(q[0].x) && q[1].x == std::nearbyint(q[1].x) &&
-                       q[0].y == std::nearbyint(q[0].y) && q[3].y == std::nearbyint(q[3].y);
+    const bool whole = q[0].x == Mathf::NearestWhole(q[0].x) && q[1].x == Mathf::NearestWhole(q[1].x) &&
+                       q[0].y == Mathf::NearestWhole(q[0].y) && q[3].y == Mathf::NearestWhole(q[3].y);
     const double area = static_cast<double>(q[1].x - q[0].x) * static_cast<double>(q[3].y - q[0].y);
     const double texels = static_cast<double>(std::max(texture.width(), texture.height()));
     if (!whole && area * texels < kLargeQuad) return false;

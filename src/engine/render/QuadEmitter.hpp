@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "engine/core/Math.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Renderer.hpp"
@@ -25,8 +26,8 @@ inline void EmitQuad(const Texture* texture, const Affine& m, const CameraView& 
         const float wx = m.m[0][0] * p.x + m.m[0][1] * p.y + m.m[0][2] * p.z + m.m[0][3];
         const float wy = m.m[1][0] * p.x + m.m[1][1] * p.y + m.m[1][2] * p.z + m.m[1][3];
         q[i] = colors[i];
-        q[i].x = std::nearbyint(view.ToTargetX(wx));
-        q[i].y = std::nearbyint(view.ToTargetY(wy));
+        q[i].x = Mathf::NearestWhole(view.ToTargetX(wx));
+        q[i].y = Mathf::NearestWhole(view.ToTargetY(wy));
         q[i].u = uv[i].x;
         q[i].v = 1.0f - uv[i].y;
         x0 = q[i].x < x0 ? q[i].x : x0;
