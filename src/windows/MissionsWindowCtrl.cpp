@@ -205,8 +205,9 @@ void LocationItemCtrl::SetData(const std::shared_ptr<UIBehaviourOptions>& data) 
     const Items* items = Items::instance;
     const auto record = items ? items->GetLocationItem(itemId) : nullptr;
     if (!record) return;
-    // The names read "Location <name>": the list shows the name alone.
-    Utils::ChangeText(NameText.get(), record->name.size() > 9 ? record->name.substr(9) : record->name);
+    // The names read "Location <name>": the list shows the name alone (a name too short to have the
+    // prefix shows as it is).
+    Utils::ChangeText(NameText.get(), record->name.size() >= 9 ? record->name.substr(9) : record->name);
     if (engine::UIImage* thumb = Thumb.get())
         if (UIController* ui = UIController::Current()) thumb->SetSprite(ui->GetSpriteByName(record->thumb));
     WindowParts::SetShown(NamePanelButtonBG, Unlocked(itemId));

@@ -326,6 +326,28 @@ TEST_F(MissionsTest, ReopeningOnALockedSavedLocationFallsBackToTheFirst) {
     EXPECT_EQ(Selected(), 1);
 }
 
+TEST_F(MissionsTest, DevelopmentFinishWinsUpToThePickedMissionAndLeavesTheCatalogueAlone) {
+    Config::env = Data::ENVIRONMENT::DEVELOPMENT;
+    store->SetWins(L::LOCATION_1, 5);
+    const Data::IntMap before = *items->GetRewardsFromMission(7, Data::MissionType::CAMPAIGN);
+    MissionsWindowCtrl& window = OpenMissions();
+    EXPECT_TRUE(window.FinishButton->activeSelf());
+    Item(8)->OnClickThis();
+    ASSERT_EQ(Selected(), 8);
+    window.OnClickFinishButton();
+    host.Frame();
+    EXPECT_EQ(store->GetWins(L::LOCATION_1), 8);
+    // Coins scaled by the advertisement multiplier went to the collection, not into the record.
+    store->SetWins(L::LOCATION_1, 6);
+    EXPECT_EQ(*items->GetRewardsFromMission(7, Data::MissionType::CAMPAIGN), before);
+    EXPECT_TRUE(CollectRewardsWindowCtrl::instance);
+    EXPECT_TRUE(Open(MissionsWindowCtrl::instance.get())) << "the window opens again";
+
+    Config::env = Data::ENVIRONMENT::PRODUCTION;
+    window.RenderPage(true);
+    EXPECT_FALSE(window.FinishButton->activeSelf());
+}
+
 // ---- Tabs ----
 
 TEST_F(MissionsTest, TheTabsChooseThePageAndTheBattlesMissionType) {
