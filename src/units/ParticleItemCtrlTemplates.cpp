@@ -1,5 +1,7 @@
 // The effect templates: one per sheet under sprites/effects (see ParticleItemCtrl.hpp). A sheet
 // description is read once, when its template is registered; its picture once, on the first build.
+// "Trail01" is the one effect that moves: a tracer (ShotTracerCtrl) carrying the sheet's picture and a
+// trail.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -13,8 +15,10 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/QuadRenderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/storage/Files.hpp"
 #include "units/ParticleItemCtrl.hpp"
+#include "units/ShotTracerCtrl.hpp"
 
 using engine::GameObject;
 
@@ -64,6 +68,36 @@ std::shared_ptr<engine::Texture> Picture(const std::string& folder, const JsonVa
     return picture;
 }
 
+// The aircraft's shot trail: a tracer that flies from the muzzle to the shot point, its head the sheet's
+// streak (bright end first), a glowing band fading behind it.
+constexpr std::string_view kShotTrail = "Trail01";
+
+void BuildShotTrail(GameObject& root, ParticleItemCtrl& effect, std::shared_ptr<engine::Texture> picture,
+                    engine::Vector2 size, int order) {
+    GameObject& tracerObject = GameObject::Create("Tracer", &root);
+    auto& tracer = tracerObject.AddComponent<ShotTracerCtrl>();
+    GameObject& head = GameObject::Create("Head", &tracerObject);
+    auto& quad = head.AddComponent<engine::QuadRenderer>();
+    // Half the sheet's size, its right (bright) end on the tracer's point.
+    const engine::Vector2 half{size.x * 0.5f, size.y * 0.5f};
+    quad.SetRect({-half.x, -half.y / 2, half.x, half.y});
+    quad.texture = std::move(picture);
+    quad.sortingOrder = order;
+    effect.Flipbook = &quad;
+    if (!effect.frameRects.empty()) quad.SetUVRect(effect.frameRects.front());
+    tracer.Head = &head;
+
+    auto& trail = tracerObject.AddComponent<engine::TrailRenderer>();
+    trail.time = 0.07f;
+    trail.startWidth = 0.025f;
+    trail.endWidth = 0.005f;
+    trail.minVertexDistance = 0.04f;
+    trail.startColor = engine::Color(1.0f, 0.9f, 0.5f, 0.9f);
+    trail.endColor = engine::Color(0.95f, 0.55f, 0.2f, 0);
+    trail.sortingOrder = order;
+    tracer.Trail = &trail;
+}
+
 void BuildEffect(GameObject& root, const std::string& name, const JsonValue& description,
                  const std::string& folder) {
     auto& effect = root.AddComponent<ParticleItemCtrl>();
@@ -92,8 +126,15 @@ void BuildEffect(GameObject& root, const std::string& name, const JsonValue& des
     const float px = static_cast<float>(IntAt(pivot, "x", frameW / 2));
     const float py = static_cast<float>(IntAt(pivot, "y", frameH / 2));
 
+    effect.duration = static_cast<float>(std::max<std::size_t>(1, effect.frameRects.size())) / effect.fps;
+
     // The stain on the ground lies among the units; everything else shows over them.
     const int order = name == "BloodSplashFX" ? 0 : 1;
+    if (name == kShotTrail) {
+        BuildShotTrail(root, effect, Picture(folder, meta),
+                       {static_cast<float>(frameW) / ppu, static_cast<float>(frameH) / ppu}, order);
+        return;
+    }
     // One object an effect (a battle shows thousands): the quad on the root, its corners placing the
     // frame's pivot on the effect's position.
     auto& quad = root.AddComponent<engine::QuadRenderer>();
@@ -103,7 +144,6 @@ void BuildEffect(GameObject& root, const std::string& name, const JsonValue& des
     quad.sortingOrder = order;
     effect.Flipbook = &quad;
     if (!effect.frameRects.empty()) quad.SetUVRect(effect.frameRects.front());
-    effect.duration = static_cast<float>(std::max<std::size_t>(1, effect.frameRects.size())) / effect.fps;
 
     // Effects that throw particles have a system for them, lasting as long as the flipbook.
     const Burst burst = BurstOf(name);

@@ -130,6 +130,18 @@ public:
     void UpdateAttackForBomber();
     void AttackForBomber(engine::Vector3 point);
 
+    // ---- Building mode (AttackBuildingMode.cpp) -----------------------------------------------------------
+    // Cycles of a building's attack: a random wait between `attackStartTimeMin` and `attackStartTimeMax`,
+    // then ATTACK for `hitTime` s (a gas item announces its side's gas attack for that time), then IDLE;
+    // each update without a cycle running starts the next, up to `attackCycles` (-1: no limit). Not part of
+    // the per-frame dispatch.
+    bool _isAttackStartedForBuilding = false;
+    engine::RoutineHandle _doAttackForAttackBuildingCoroutine;
+    void UpdateAttackForEnemyArtillery();
+    engine::Routine _DoAttackForAttackBuilding();
+    // Ends a cycle: no attack under way, no routine held, one more cycle counted.
+    void ResetAttackForBuilding();
+
     // Stores the item and runs Init.
     void SetParent(SceneItemBaseCtrl* parent);
     // A new life: no timer running, may fire, the item's range.

@@ -11,9 +11,11 @@
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "services/SoundController.hpp"
+#include "units/ParticleItemCtrl.hpp"
 #include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemRenderHelperCtrl.hpp"
+#include "units/ShotTracerCtrl.hpp"
 
 namespace {
 
@@ -46,9 +48,10 @@ void SceneItemAttackHelperCtrl::_ResetSpecials() {
     _radius = 0;
     _attackCycle = 0;
     _isAttackStartedForUserArtillery = _isAttackStartedForAircraft = _isAttackStartedForBomber = false;
+    _isAttackStartedForBuilding = false;
     // A routine of the last life ended with the item's deactivation; a new life starts its own.
-    for (engine::RoutineHandle* handle :
-         {&_granadeCoroutine, &_userArtilleryCoroutine, &_aircraftCoroutine, &_bomberCoroutine}) {
+    for (engine::RoutineHandle* handle : {&_granadeCoroutine, &_userArtilleryCoroutine, &_aircraftCoroutine,
+                                          &_bomberCoroutine, &_doAttackForAttackBuildingCoroutine}) {
         StopCoroutine(*handle);
         handle->reset();
     }
@@ -325,8 +328,12 @@ void SceneItemAttackHelperCtrl::AttackForAircraft(engine::Vector3 point) {
     if (scene) {
         const SceneItemRenderHelperCtrl* render = item->RenderHelper.get();
         const engine::Vector3 muzzle = render ? render->GetGunPointPosition() : item->GetPosition();
-        scene->ShowParticle(kAircraftTrail, muzzle, SignedAngle(point.x - muzzle.x, point.y - muzzle.y),
-                            kAircraftTrailTime);
+        ParticleItemCtrl* trail = scene->ShowParticle(
+            kAircraftTrail, muzzle, SignedAngle(point.x - muzzle.x, point.y - muzzle.y), kAircraftTrailTime);
+        // The shot's tracer flies from the muzzle to the shot point.
+        if (ShotTracerCtrl* tracer =
+                trail ? trail->gameObject().GetComponentInChildren<ShotTracerCtrl>() : nullptr)
+            tracer->Launch(std::hypot(point.x - muzzle.x, point.y - muzzle.y));
     }
     if (!record.attackSound.empty())
         if (SoundController* sound = SoundController::instance.get())

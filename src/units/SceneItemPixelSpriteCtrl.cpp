@@ -90,6 +90,11 @@ void SceneItemPixelSpriteCtrl::Init() {
         MeshFilter->texture = texture;
         MeshFilter->SetColor(engine::Color::white());
     }
+    if (MaskFilter) {
+        MaskFilter->texture = maskTexture;
+        MaskFilter->SetColor(engine::Color::white());
+    }
+    if (Mask) Mask->SetActive(false);
     _currentAnimation.clear();
     _currentAnimationSet = {};
     _currentFrame = -1;
@@ -103,6 +108,16 @@ void SceneItemPixelSpriteCtrl::Init() {
 
 void SceneItemPixelSpriteCtrl::ApplyAsEnemy() {
     if (MeshFilter && enemyTexture) MeshFilter->texture = enemyTexture;
+    if (MaskFilter && enemyMaskTexture) MaskFilter->texture = enemyMaskTexture;
+}
+
+void SceneItemPixelSpriteCtrl::WearMask(bool isTrue) {
+    if (IsStaticPrefab || !Mask) return;
+    Mask->SetActive(isTrue);
+}
+
+bool SceneItemPixelSpriteCtrl::IsWearingMask() const {
+    return Mask && Mask->activeSelf();
 }
 
 void SceneItemPixelSpriteCtrl::SetState(Data::State state) {
@@ -181,9 +196,11 @@ void SceneItemPixelSpriteCtrl::ShowFrame(int index) {
 }
 
 void SceneItemPixelSpriteCtrl::ApplyUV() {
-    if (!MeshFilter) return;
-    for (int i = 0; i < 4; ++i)
-        MeshFilter->uvs[kQuadCorner[i]] = uv[static_cast<std::size_t>(i)];
+    for (engine::QuadRenderer* quad : {MeshFilter.get(), MaskFilter.get()}) {
+        if (quad == nullptr) continue;
+        for (int i = 0; i < 4; ++i)
+            quad->uvs[kQuadCorner[i]] = uv[static_cast<std::size_t>(i)];
+    }
 }
 
 void SceneItemPixelSpriteCtrl::UpdateRenderPlane() {
@@ -241,6 +258,7 @@ engine::Routine SceneItemPixelSpriteCtrl::_FadeOut(float time) {
 void SceneItemPixelSpriteCtrl::SetColor(engine::Color color) {
     if (IsStaticPrefab || !MeshFilter || !gameObject().activeInHierarchy()) return;
     MeshFilter->SetColor(color);
+    if (MaskFilter) MaskFilter->SetColor(color);
 }
 
 void SceneItemPixelSpriteCtrl::DeadPullBack() {
@@ -277,6 +295,8 @@ struct SheetCache {
     std::string folder;
     std::shared_ptr<engine::Texture> texture;
     std::shared_ptr<engine::Texture> enemyTexture;
+    std::shared_ptr<engine::Texture> maskTexture;
+    std::shared_ptr<engine::Texture> enemyMaskTexture;
 };
 
 std::map<std::string, SheetCache, std::less<>>& Sheets() {
@@ -318,11 +338,15 @@ void SceneItemPixelSpriteCtrl::BuildTemplate(GameObject& root, const JsonValue& 
         SheetCache made;
         made.texture = LoadSheetPicture(folder, meta, "image");
         made.enemyTexture = LoadSheetPicture(folder, meta, "enemyImage");
+        made.maskTexture = LoadSheetPicture(folder, meta, "maskImage");
+        made.enemyMaskTexture = LoadSheetPicture(folder, meta, "enemyMaskImage");
         found = sheets.emplace(key, std::move(made)).first;
     }
     cache = &found->second;
     pixel.texture = cache->texture;
     pixel.enemyTexture = cache->enemyTexture ? cache->enemyTexture : cache->texture;
+    pixel.maskTexture = cache->maskTexture;
+    pixel.enemyMaskTexture = cache->enemyMaskTexture ? cache->enemyMaskTexture : cache->maskTexture;
     if (pixel.texture && (pixel.width <= 0 || pixel.height <= 0)) {
         pixel.width = pixel.texture->width();
         pixel.height = pixel.texture->height();
@@ -343,6 +367,13 @@ void SceneItemPixelSpriteCtrl::BuildTemplate(GameObject& root, const JsonValue& 
     pixel.RenderPlane->transform().SetLocalPosition(pixel.renderPlaneRestPosition);
     pixel.RenderPlane->transform().SetLocalScale(
         {static_cast<float>(first.w) / ppu, static_cast<float>(first.h) / ppu, 1});
+    if (pixel.maskTexture) {
+        // Same place and size as the body's quad; drawn after it, so over it.
+        pixel.Mask = &GameObject::Create("Mask", pixel.RenderPlane.get());
+        pixel.MaskFilter = &pixel.Mask->AddComponent<engine::QuadRenderer>();
+        pixel.MaskFilter->texture = pixel.maskTexture;
+        pixel.Mask->SetActive(false);
+    }
     const JsonValue gun = meta.Get("gunPoint");
     if (gun.IsObject()) {
         pixel.GunPoint = &GameObject::Create("GunPoint", pixel.Container.get());

@@ -7,12 +7,14 @@
 // The sheet description (JSON) is read once per sheet when its template is first built; every clone
 // carries the parsed frames and ranges, so a running battle never parses it. Keys read: "frames"[i]
 // ."frame".{x,y,w,h} (pixels, y from the top), "meta".size.{w,h}, "meta".frameTags[j].{name,from,to}
-// (inclusive ranges) and the template values "meta".image, enemyImage, fps, pixelsPerUnit, pivot (the
-// frame point standing on the item's position), gunPoint, loopDeathAnimation and filter ("point" unless
-// it says "bilinear"). Other keys are ignored.
+// (inclusive ranges) and the template values "meta".image, enemyImage, maskImage, enemyMaskImage, fps,
+// pixelsPerUnit, pivot (the frame point standing on the item's position), gunPoint, loopDeathAnimation
+// and filter ("point" unless it says "bilinear"). Other keys are ignored.
 //
 // Object make-up: the renderer's object > "Container" > "RenderPlane" (the quad, sized frame / pixels
-// per unit and offset so the pivot lies on the renderer's origin) and "GunPoint" (the muzzle).
+// per unit and offset so the pivot lies on the renderer's origin) and "GunPoint" (the muzzle). A sheet
+// with a mask picture (same layout as the sheet: the pixels a gas mask changes, frame by frame) gets a
+// "Mask" quad under the render plane, drawn over it with the same frame while the unit wears its mask.
 //
 // Rules:
 // 1. Frame clock: in LateUpdate, frame = from + truncate((game time - start) x fps) mod length of the
@@ -22,8 +24,10 @@
 // 3. Blink and fade run as routines on the orchestrator (on the renderer when there is none), in exact
 //    integer steps; Unload and StopBlink end them, and so does the renderer's destruction.
 // 4. Init restores the template state (white vertices, the render plane where the template put it, no
-//    blink, fade or slide, no range playing) before it enters IDLE: a pooled renderer never shows its
-//    last life.
+//    blink, fade or slide, no range playing, no mask) before it enters IDLE: a pooled renderer never
+//    shows its last life.
+// 5. The mask quad shows the frame the body shows, in the body's colour; it moves with the render plane
+//    (the slide back of a death included).
 //
 // Main thread only.
 
@@ -65,10 +69,17 @@ public:
     engine::Ref<engine::GameObject> RenderPlane;
     // The quad on the render plane.
     engine::Ref<engine::QuadRenderer> MeshFilter;
+    // The gas mask's quad (a child of the render plane), when the sheet has a mask picture; shown only
+    // while the unit wears its mask.
+    engine::Ref<engine::GameObject> Mask;
+    engine::Ref<engine::QuadRenderer> MaskFilter;
     // The player's and the enemy's pictures of the sheet (the enemy's is the player's when the sheet has
     // none of its own).
     std::shared_ptr<engine::Texture> texture;
     std::shared_ptr<engine::Texture> enemyTexture;
+    // Each side's mask picture (the enemy's is the player's when the sheet has none of its own).
+    std::shared_ptr<engine::Texture> maskTexture;
+    std::shared_ptr<engine::Texture> enemyMaskTexture;
 
     int width = 0;
     int height = 0;
@@ -117,8 +128,10 @@ public:
     void UpdateRenderPlane();
     // The renderer's local z becomes -sortingOrder / 1000 (a higher order is nearer the camera).
     void SetSortingOrder(int sortingOrder);
-    void WearMask(bool) {}
-    // Shows the sheet's enemy picture.
+    // Shows or hides the mask quad (nothing for a sheet without a mask picture or a still picture).
+    void WearMask(bool isTrue);
+    bool IsWearingMask() const;
+    // Shows the sheet's enemy pictures.
     void ApplyAsEnemy();
     void StartBlink();
     void StopBlink();

@@ -128,7 +128,7 @@ void SceneItemRenderHelperCtrl::SetState(Data::State state) {
 }
 
 void SceneItemRenderHelperCtrl::WearMask(bool isTrue) {
-    // Pixel sheets carry no mask.
+    if (SceneItemPixelSpriteCtrl* pixel = pixelSpriteInstance.get()) pixel->WearMask(isTrue);
     if (SceneItemSpriteCtrl* sprite = spriteInstance.get()) sprite->WearMask(isTrue);
     if (SceneItemPrefabCtrl* prefab = prefabInstance.get()) prefab->WearMask(isTrue);
 }

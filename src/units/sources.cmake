@@ -1,6 +1,7 @@
 # Battlefield items, their helpers and their renderers.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AttackBuildingInstantiatorCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AttackBuildingMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MachineGunCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticleItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticleItemCtrlTemplates.cpp
@@ -17,6 +18,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemUICtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemWalkHelperCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneItemWaveGraphHelperCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShotTracerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteChangerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteSheetAnimationComponentCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisiblityDetectorCtrl.cpp

@@ -256,6 +256,68 @@ TEST_F(PixelSpriteTest, InitPutsBackWhatTheLastLifeChanged) {
     EXPECT_FLOAT_EQ(pixel.RenderPlane->transform().localPosition().x, pixel.renderPlaneRestPosition.x);
 }
 
+TEST_F(PixelSpriteTest, TheGasMaskIsDrawnOverTheFrameTheBodyShowsOnlyWhileWorn) {
+    engine::Files::SetStreamingAssetsPath(LANEWAR_SOURCE_ASSETS);
+    Pixel::RegisterTemplates();
+    GameObject* object = engine::Instantiate("Pixel_Rifleman", nullptr, true);
+    ASSERT_NE(object, nullptr);
+    Pixel& pixel = *object->GetComponent<Pixel>();
+    ASSERT_NE(pixel.Mask, nullptr);
+    ASSERT_NE(pixel.MaskFilter, nullptr);
+    pixel.Init();
+    EXPECT_FALSE(pixel.IsWearingMask()) << "a unit starts without its mask";
+    EXPECT_EQ(pixel.MaskFilter->texture, pixel.maskTexture);
+
+    pixel.WearMask(true);
+    EXPECT_TRUE(pixel.IsWearingMask());
+    EXPECT_TRUE(pixel.Mask->activeInHierarchy());
+    // Frame after frame of a run, a blink and a slide back: the mask keeps to the body.
+    pixel.SetState(Data::State::WALK);
+    pixel.StartBlink();
+    for (int step = 0; step < 6; ++step) {
+        host.RunFor(0.13f);
+        SCOPED_TRACE(step);
+        for (int corner = 0; corner < 4; ++corner) {
+            EXPECT_EQ(pixel.MaskFilter->uvs[corner].x, pixel.MeshFilter->uvs[corner].x);
+            EXPECT_EQ(pixel.MaskFilter->uvs[corner].y, pixel.MeshFilter->uvs[corner].y);
+        }
+        EXPECT_FLOAT_EQ(pixel.MaskFilter->colors[0].a, pixel.MeshFilter->colors[0].a);
+    }
+    pixel.StopBlink();
+    pixel.DeadPullBack();
+    host.RunFor(1.0f);
+    const engine::Vector3 body = pixel.RenderPlane->transform().position();
+    const engine::Vector3 mask = pixel.Mask->transform().position();
+    EXPECT_FLOAT_EQ(mask.x, body.x);
+    EXPECT_FLOAT_EQ(mask.y, body.y);
+    EXPECT_EQ(pixel.Mask->transform().lossyScale().x, pixel.RenderPlane->transform().lossyScale().x);
+
+    pixel.WearMask(false);
+    EXPECT_FALSE(pixel.IsWearingMask());
+    pixel.WearMask(true);
+    pixel.ApplyAsEnemy();
+    EXPECT_EQ(pixel.MaskFilter->texture, pixel.enemyMaskTexture);
+    EXPECT_NE(pixel.enemyMaskTexture, pixel.maskTexture) << "each side's mask in its own colours";
+    // The next life of the pooled renderer starts bare, in the player's colours.
+    pixel.Init();
+    EXPECT_FALSE(pixel.IsWearingMask());
+    EXPECT_EQ(pixel.MaskFilter->texture, pixel.maskTexture);
+
+    // A sheet without a mask picture (a tank; a figure drawn masked already) has nothing to put on.
+    for (const char* bare : {"Pixel_Sherman", "Pixel_Flamethrower"}) {
+        SCOPED_TRACE(bare);
+        GameObject* other = engine::Instantiate(bare, nullptr, true);
+        ASSERT_NE(other, nullptr);
+        Pixel& sheet = *other->GetComponent<Pixel>();
+        sheet.Init();
+        sheet.WearMask(true);
+        EXPECT_EQ(sheet.Mask, nullptr);
+        EXPECT_FALSE(sheet.IsWearingMask());
+    }
+    engine::Templates::Clear();
+    engine::Files::SetStreamingAssetsPath("");
+}
+
 TEST_F(PixelSpriteTest, EveryShippedSheetBuildsPointFilteredWithItsFeetOnTheOrigin) {
     engine::Files::SetStreamingAssetsPath(LANEWAR_SOURCE_ASSETS);
     Pixel::RegisterTemplates();
@@ -271,6 +333,15 @@ TEST_F(PixelSpriteTest, EveryShippedSheetBuildsPointFilteredWithItsFeetOnTheOrig
         EXPECT_EQ(pixel.texture->filterMode(), engine::FilterMode::Point);
         EXPECT_EQ(pixel.texture->width(), pixel.width);
         EXPECT_NE(pixel.enemyTexture, pixel.texture);  // each side its own colours
+        if (pixel.maskTexture) {
+            // A mask picture lies over the sheet frame for frame: it has the sheet's layout.
+            EXPECT_EQ(pixel.maskTexture->width(), pixel.width);
+            EXPECT_EQ(pixel.maskTexture->height(), pixel.height);
+            EXPECT_EQ(pixel.maskTexture->filterMode(), engine::FilterMode::Point);
+            ASSERT_NE(pixel.enemyMaskTexture, nullptr);
+            EXPECT_EQ(pixel.enemyMaskTexture->width(), pixel.width);
+            EXPECT_EQ(pixel.enemyMaskTexture->height(), pixel.height);
+        }
         // The quad's lower edge lies below the origin and its upper edge above it: the feet (pivot) stand
         // inside the picture near its bottom, on the item's position.
         const engine::Transform& plane = pixel.RenderPlane->transform();

@@ -18,9 +18,11 @@
 #include "units/AttackBuildingInstantiatorCtrl.hpp"
 #include "units/ItemIds.hpp"
 #include "units/MachineGunCtrl.hpp"
+#include "units/ParticleItemCtrl.hpp"
 #include "units/ProjectileCtrl.hpp"
 #include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemSpecialHelperCtrl.hpp"
+#include "units/ShotTracerCtrl.hpp"
 
 namespace units_test {
 namespace {
@@ -259,6 +261,44 @@ TEST_F(SpecialsTest, EnemyGasMasksTheEnemyAtOnceAndPlayerGasOnlyAfterTheReaction
     EXPECT_TRUE(enemy.isMaskActivated) << "by 14 s";
 }
 
+TEST_F(SpecialsTest, MasksPutOnTheSidesUnitsAreDrawnOnThemAndGoneInAPooledUnitsNextLife) {
+    SceneItemBaseCtrl& rifleman = Dummy(kRifleman, false, -2);
+    SceneItemBaseCtrl& officer = Dummy(kOfficer, false, -1);
+    SceneItemBaseCtrl& car = Dummy(kArmoredCar, false, -3);
+    SceneItemBaseCtrl& foe = Dummy(kRifleman, true, 4);
+    const auto drawn = [](const SceneItemBaseCtrl& item) {
+        const SceneItemPixelSpriteCtrl* pixel = Pixel(item);
+        return pixel && pixel->IsWearingMask() && pixel->Mask->activeInHierarchy();
+    };
+    for (const SceneItemBaseCtrl* item : {&rifleman, &officer, &car, &foe})
+        EXPECT_FALSE(drawn(*item)) << item->itemId;
+
+    scene->UseMask(false);  // what the gas-mask purchase does
+    EXPECT_TRUE(rifleman.isMaskActivated && drawn(rifleman));
+    EXPECT_TRUE(officer.isMaskActivated && drawn(officer));
+    EXPECT_TRUE(car.isMaskActivated) << "a vehicle is masked in the rules";
+    EXPECT_FALSE(drawn(car)) << "but has no mask to show";
+    EXPECT_FALSE(foe.isMaskActivated || drawn(foe)) << "the other side is not masked";
+    host->RunFor(Record(ItemIds::GAS_MASK).specialItemDuration + 0.25f);
+    EXPECT_FALSE(drawn(rifleman) || drawn(officer)) << "the masks come off when they expire";
+
+    // Masked, killed and unloaded: the next life of the pooled unit has no mask, on it or in its picture.
+    scene->UseMask(false);
+    SceneItemPixelSpriteCtrl* picture = Pixel(rifleman);
+    ASSERT_TRUE(drawn(rifleman));
+    rifleman.Kill();
+    host->RunFor(4);
+    ASSERT_FALSE(rifleman.gameObject().activeSelf());
+    // The masks run out while the unit is off the field, so nothing takes its picture's mask off.
+    host->RunFor(Record(ItemIds::GAS_MASK).specialItemDuration);
+    EXPECT_FALSE(scene->isMaskActivatedUser);
+    SceneItemBaseCtrl& again = Dummy(kRifleman, false, -2);
+    ASSERT_EQ(&again, &rifleman);
+    ASSERT_EQ(Pixel(again), picture) << "the same renderer clone is lent again";
+    EXPECT_FALSE(again.isMaskActivated);
+    EXPECT_FALSE(drawn(again));
+}
+
 TEST_F(SpecialsTest, TheEnemyReactionTimeFollowsTheMissionAndItsDifficulty) {
     struct Case {
         int mission;
@@ -360,6 +400,62 @@ TEST_F(SpecialsTest, AnAircraftStrafesAndABomberBombsALineFromBehindItsPoint) {
             item->Unload();
         host->RunFor(4);
     }
+}
+
+TEST_F(SpecialsTest, AnAircraftsShotTrailFliesFromItsMuzzleToTheShotPointThenFades) {
+    ParticleItemCtrl::RegisterTemplates();
+    scene->particlesPooler.emplace_back("Trail01", 2);
+    Data::SceneItemData& record = Record(ItemIds::AIRCRAFT);
+    record.attackCycles = 4;
+    record.hitSpeed = 0.25f;
+    record.attackStartTimeMin = record.attackStartTimeMax = 0.5f;
+    SceneItemBaseCtrl& plane = Add(ItemIds::AIRCRAFT, false, 0);
+    const auto shown = [&] {
+        for (const auto& pool : scene->particlesPooler)
+            if (pool.itemToPool == "Trail01")
+                for (const auto& clone : pool.pooledItems)
+                    if (clone && clone->activeSelf()) return clone.get();
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    for (int frame = 0; frame < 16 && shown() == nullptr; ++frame)
+        host->Frame();
+    engine::GameObject* effect = shown();
+    ASSERT_NE(effect, nullptr) << "the first shot shows its trail";
+    ShotTracerCtrl* tracer = effect->GetComponentInChildren<ShotTracerCtrl>();
+    ASSERT_NE(tracer, nullptr);
+    const engine::Vector3 muzzle = plane.RenderHelper->GetGunPointPosition();
+    EXPECT_NEAR(effect->transform().position().x, muzzle.x, 1e-4f);
+    // The first shot of the run lands at x = -2, within 0.1 of the lane's height.
+    const engine::Vector3 start = tracer->transform().position();
+    EXPECT_TRUE(tracer->flying);
+    EXPECT_NEAR(tracer->distance, std::hypot(-2 - muzzle.x, 0 - muzzle.y), 0.11f);
+    host->Frame();
+    EXPECT_TRUE(tracer->flying) << "mid-flight";
+    EXPECT_TRUE(tracer->Head->activeSelf());
+    EXPECT_GE(tracer->Trail->positionCount(), 2);
+    const engine::Vector3 mid = tracer->transform().position();
+    EXPECT_LT(mid.x, start.x) << "towards the shot point";
+    host->RunFor(0.25f);
+    const engine::Vector3 end = tracer->transform().position();
+    EXPECT_FALSE(tracer->flying);
+    EXPECT_FALSE(tracer->Head->activeSelf()) << "the head goes out where the shot lands";
+    EXPECT_FALSE(tracer->Trail->emitting);
+    EXPECT_NEAR(end.x, -2, 1e-3f);
+    EXPECT_NEAR(end.y, 0, 0.1f + 1e-3f);
+    host->RunFor(0.25f);
+    EXPECT_EQ(tracer->Trail->positionCount(), 0) << "the trail has faded";
+    host->RunFor(0.75f);
+    EXPECT_FALSE(effect->activeSelf()) << "back in its pool a second after the show";
+
+    // Shown again from the pool, a trail starts afresh at its new origin, without a distance given.
+    ParticleItemCtrl* again = scene->ShowParticle("Trail01", {5, 1, 0}, 0, 1);
+    ASSERT_NE(again, nullptr);
+    ShotTracerCtrl* next = again->gameObject().GetComponentInChildren<ShotTracerCtrl>();
+    EXPECT_TRUE(next->flying && next->Head->activeSelf());
+    EXPECT_FLOAT_EQ(next->transform().position().x, 5);
+    EXPECT_EQ(next->Trail->positionCount(), 0);
+    host->RunFor(0.5f);
+    EXPECT_NEAR(next->transform().position().x, 5 + next->defaultDistance, 1e-3f);
 }
 
 // ---- Time bomb and money generator
@@ -466,6 +562,74 @@ TEST_F(SpecialsTest, AnAttackBuildingMarkerPlacesItsBuildingAfterItsTimeAndAnUns
     EXPECT_TRUE(building->isMaskActivated) << "masked while the enemy's gas runs";
     EXPECT_EQ(building->GetRenderState(), Data::State::ATTACK);
     EXPECT_EQ(unset.GetComponent<AttackBuildingInstantiatorCtrl>()->_itemInstance.get(), nullptr);
+}
+
+TEST_F(SpecialsTest, TheBuildingModeRunsItsCyclesOfAttackAfterTheirDelaysAndStopsAtItsCount) {
+    Data::SceneItemData& record = Record(kPillbox);
+    record.attackStartTimeMin = record.attackStartTimeMax = 1;
+    record.hitTime = 2;
+    record.attackCycles = 2;
+    SceneItemBaseCtrl& building = Dummy(kPillbox, true, 3);
+    SceneItemAttackHelperCtrl& attack = *building.AttackHelper;
+    attack.SetEnabled(false);  // only the building mode runs, called each frame as an update would
+    std::vector<Data::State> states;
+    std::vector<int> cycles;
+    for (int frame = 0; frame < 64; ++frame) {  // 8 s in eighths
+        attack.UpdateAttackForEnemyArtillery();
+        host->RunFor(0.125f);
+        if (frame % 4 == 3) {  // each half second
+            states.push_back(building.GetRenderState());
+            cycles.push_back(attack._attackCycle);
+        }
+    }
+    using S = Data::State;
+    // Waits 1 s, attacks 2 s, waits 1 s, attacks 2 s, then stays idle: two cycles.
+    const std::vector<S> want = {S::IDLE, S::ATTACK, S::ATTACK, S::ATTACK, S::ATTACK, S::IDLE,
+                                 S::IDLE, S::ATTACK, S::ATTACK, S::ATTACK, S::ATTACK, S::IDLE,
+                                 S::IDLE, S::IDLE,   S::IDLE,   S::IDLE};
+    EXPECT_EQ(states, want);
+    EXPECT_EQ(cycles, (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
+    EXPECT_FALSE(attack._isAttackStartedForBuilding);
+    EXPECT_FALSE(attack._doAttackForAttackBuildingCoroutine);
+}
+
+TEST_F(SpecialsTest, AGasBuildingAnnouncesItsGasForEachCycleAndAFallenBuildingFiresNoMore) {
+    Data::SceneItemData& gas = Record(kGas);
+    gas.attackStartTimeMin = 0.5f;
+    gas.attackStartTimeMax = 1.5f;
+    gas.hitTime = 1;
+    gas.attackCycles = -1;
+    SceneItemBaseCtrl& cloud = Add(kGas, true, 4);
+    SceneItemAttackHelperCtrl& attack = *cloud.AttackHelper;
+    attack.SetEnabled(false);
+    int starts = 0;
+    bool was = false;
+    for (int frame = 0; frame < 8 * 20; ++frame) {  // 20 s
+        attack.UpdateAttackForEnemyArtillery();
+        host->RunFor(0.125f);
+        if (scene->isGasAttackEnemy && !was) ++starts;
+        was = scene->isGasAttackEnemy;
+        ASSERT_EQ(scene->isGasAttackEnemy, cloud.GetRenderState() == Data::State::ATTACK) << frame;
+    }
+    // Cycles of 1.5 to 2.5 s without limit: at least 8 and at most 13 in 20 s, each announced once.
+    EXPECT_GE(starts, 8);
+    EXPECT_LE(starts, 13);
+    EXPECT_EQ(attack._attackCycle, starts - (scene->isGasAttackEnemy ? 1 : 0));
+
+    // Killed during the wait before its attack: no attack, no more cycles.
+    while (!attack._doAttackForAttackBuildingCoroutine || attack._isAttackStartedForBuilding) {
+        attack.UpdateAttackForEnemyArtillery();
+        host->RunFor(0.125f);
+    }
+    const int done = attack._attackCycle;
+    cloud.Kill();
+    for (int frame = 0; frame < 24; ++frame) {
+        attack.UpdateAttackForEnemyArtillery();
+        host->RunFor(0.125f);
+    }
+    EXPECT_FALSE(scene->isGasAttackEnemy);
+    EXPECT_EQ(attack._attackCycle, done);
+    EXPECT_FALSE(attack._doAttackForAttackBuildingCoroutine);
 }
 
 // ---- Aiming modes

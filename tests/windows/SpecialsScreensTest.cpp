@@ -1,6 +1,7 @@
 // The special weapons in a real battle, through the real start-up, drawn at 1280 x 720 and 1920 x 1080:
 // a field-gun shell mid-flight with its smoke trail, an enemy gas cloud with its "GAS GAS GAS!" notice and
-// the player's units masked, and an artillery strike's shells. The pictures go to the build folder's
+// the soldiers of both sides masked, an artillery strike's shells, and an aircraft's strafing shots with
+// their tracers. The pictures go to the build folder's
 // "screenshots".
 
 #include <filesystem>
@@ -23,6 +24,9 @@
 #include "units/ProjectileCtrl.hpp"
 #include "units/SceneItemAttackHelperCtrl.hpp"
 #include "units/SceneItemBaseCtrl.hpp"
+#include "units/SceneItemPixelSpriteCtrl.hpp"
+#include "units/SceneItemRenderHelperCtrl.hpp"
+#include "units/ShotTracerCtrl.hpp"
 
 namespace app_test {
 namespace {
@@ -31,6 +35,7 @@ constexpr int kRifleman = 56;
 constexpr int kFieldGunShell = 3604;
 constexpr int kGas = 66;
 constexpr int kArtillery = 76;
+constexpr int kAircraft = 141;
 
 class SpecialsScreensTest : public AppTest {
 protected:
@@ -118,6 +123,12 @@ void SpecialsScreensTest::Play(int width, int height) {
     scene.UseMask(false);
     EXPECT_TRUE(friendA->isMaskActivated);
     EXPECT_TRUE(gunner->isMaskActivated);
+    // The masks are drawn on both sides' soldiers.
+    for (SceneItemBaseCtrl* unit : {gunner, friendA, foe}) {
+        const SceneItemPixelSpriteCtrl* pixel = unit->RenderHelper->pixelSpriteInstance.get();
+        ASSERT_NE(pixel, nullptr);
+        EXPECT_TRUE(pixel->IsWearingMask() && pixel->Mask->activeInHierarchy()) << unit->isEnemy;
+    }
     Wait(1.5f);
     EXPECT_TRUE(LogShows("GAS GAS GAS!"));
     EXPECT_TRUE(host->SaveScreenshot(Shot("gas")));
@@ -135,6 +146,34 @@ void SpecialsScreensTest::Play(int width, int height) {
     host->EnableHeadlessRendering(width_, height_);
     host->Frames(3);
     EXPECT_TRUE(host->SaveScreenshot(Shot("artillery")));
+
+    // An aircraft's strafing run: pictured while a shot's tracer is halfway to the ground, its trail behind.
+    Data::SceneItemData& aircraft = *Items::instance->GetSceneItemById(kAircraft);
+    aircraft.attackStartTimeMin = aircraft.attackStartTimeMax = 0.2f;
+    // Dropped as high above the lane as a drag may place it.
+    SceneItemBaseCtrl* plane = scene.AddSceneItem(kAircraft, {}, false, {x + 0.5f, ground + 1, 0});
+    ASSERT_NE(plane, nullptr);
+    plane->AttackHelper->SetEnabled(true);
+    const ShotTracerCtrl* halfway = nullptr;
+    const auto tracerHalfway = [&] {
+        for (const auto& pool : scene.particlesPooler) {
+            if (pool.itemToPool != "Trail01") continue;
+            for (const auto& clone : pool.pooledItems) {
+                if (!clone || !clone->activeSelf()) continue;
+                const auto* tracer = clone->GetComponentInChildren<ShotTracerCtrl>();
+                if (tracer && tracer->flying && tracer->travelled >= tracer->distance * 0.45f)
+                    halfway = tracer;
+            }
+        }
+        return halfway != nullptr;
+    };
+    host->DisableRendering();
+    ASSERT_TRUE(host->RunUntil(tracerHalfway, 900));
+    host->EnableHeadlessRendering(width_, height_);
+    host->Frames(2);
+    EXPECT_TRUE(halfway->flying) << "still on its way";
+    EXPECT_TRUE(halfway->Trail->positionCount() >= 2) << "the trail behind the tracer";
+    EXPECT_TRUE(host->SaveScreenshot(Shot("aircraft")));
     SceneController::developmentBattle.reset();
 }
 

@@ -65,6 +65,50 @@ class DrawingTest(unittest.TestCase):
                 for state in a[0][side]:
                     self.assertEqual([f.png() for f in a[0][side][state]], [f.png() for f in b[0][side][state]])
 
+    def test_a_gas_mask_layer_laid_over_its_frame_gives_the_masked_figure(self):
+        entries = output.unit_entries()
+        keys = [e["key"] for e, _kind, _fn in entries]
+        for key in ("Rifleman", "Officer", "MortarTeam"):
+            index = keys.index(key)
+            entry, _kind, frames_fn = entries[index]
+            states, _muzzle, masks = output._unit_job(index)
+            for side in ("player", "enemy"):
+                worn, _ = frames_fn(entry, side, masked=True)
+                for state, frames in states[side].items():
+                    for k, (plain, layer) in enumerate(zip(frames, masks[side][state])):
+                        with self.subTest(unit=key, side=side, state=state, frame=k):
+                            laid = [m if m is not None else p for p, m in zip(plain.px, layer.px)]
+                            self.assertEqual(laid, worn[state][k].px)
+                            # Every frame shows the head, so every frame shows some of the mask.
+                            self.assertGreaterEqual(sum(v is not None for v in layer.px), 6)
+
+    def test_a_masked_head_covers_the_plain_one_and_only_soldiers_get_a_mask_layer(self):
+        from artgen import humanoid, troops
+        for kind, rows in humanoid.HEADS.items():
+            with self.subTest(head=kind):
+                masked = humanoid.masked_rows(rows)
+                for plain_row, masked_row in zip(rows, masked):
+                    for x, ch in enumerate(plain_row):
+                        if ch not in ". ":
+                            self.assertNotIn(masked_row[x], ". ", "a cell of the plain head is lost")
+        a, b = Canvas(2, 1), Canvas(2, 1)
+        a.px = [(1, 1, 1, 255), None]
+        b.px = [None, (2, 2, 2, 255)]
+        with self.assertRaises(ValueError):
+            troops.mask_layer(a, b)
+        kinds = {e["key"]: k for e, k, _fn in output.unit_entries()}
+        with_layer = {e["key"] for i, (e, _k, _fn) in enumerate(output.unit_entries())
+                      if kinds[e["key"]] == "troop" and troops.wears_mask_picture(e)}
+        self.assertIn("Rifleman", with_layer)
+        self.assertIn("MortarCrew", with_layer)
+        self.assertNotIn("Flamethrower", with_layer, "its head is drawn masked already")
+        self.assertNotIn("StormTrooper", with_layer)
+        units = os.path.join(REPO, "assets", "sprites", "units")
+        for key in ("Rifleman", "Sherman", "Flamethrower"):
+            with open(os.path.join(units, "Pixel_%s.json" % key)) as f:
+                meta = json.load(f)["meta"]
+            self.assertEqual("maskImage" in meta, key in with_layer, key)
+
     def test_sheet_descriptions_match_their_layout(self):
         states = {"Die": [Canvas(32, 32)] * 6, "Idle": [Canvas(32, 32)] * 4, "Run": [Canvas(32, 32)] * 8}
         tags, rects, size = sheets.layout(states, 32, 32)

@@ -194,11 +194,54 @@ HEADS = {
 }
 HEAD_KEYS = {"h": ("helmet", 0), "H": ("helmet", 2), "s": ("skin", 0), "e": ("eye", 0),
              "b": ("accent", 1), "r": ("accent", 0), "k": ("leather", 0), "m": ("dark", 0),
-             "w": ("leather", 0), "c": ("cloth", 0), "g": ("glass", 1)}
+             "w": ("leather", 0), "c": ("cloth", 0), "g": ("glass", 1),
+             # the gas mask put over a face: rubber, its eyepiece, the filter canister
+             "R": ("rubber", 0), "G": ("glass", 2), "n": ("metal", 0)}
+
+# Heads whose picture already shows a gas mask: they look the same with the mask put on.
+MASKED_HEADS = {"mask_helmet"}
 
 
-def draw_head(pt, kind, centre, turn=0, face=True):
+def masked_rows(rows):
+    """The head with a gas mask over its face: the skin and moustache become rubber, the eye a
+    two-pixel eyepiece, and a filter canister hangs in front of the mouth. Only cells are changed
+    or added, never removed, so the masked head covers the plain one completely."""
+    grid = [list(r) for r in rows]
+    eye = next(((y, x) for y, r in enumerate(grid) for x, ch in enumerate(r) if ch == "e"), None)
+    for r in grid:
+        for x, ch in enumerate(r):
+            if ch in "sm":
+                r[x] = "R"
+    if eye is None:
+        return ["".join(r) for r in grid]
+    ey, ex = eye
+    grid[ey][ex] = "G"
+    if ex > 0 and grid[ey][ex - 1] == "R":
+        grid[ey][ex - 1] = "G"
+
+    def put(y, x, ch):
+        if 0 <= y < len(grid):
+            row = grid[y]
+            while len(row) <= x:
+                row.append(".")
+            row[x] = ch
+
+    for dy, reach in ((1, 1), (2, 2)):
+        y = ey + dy
+        if y >= len(grid):
+            break
+        face = [x for x, ch in enumerate(grid[y]) if ch == "R"]
+        if face:
+            front = max(face)
+            for k in range(1, reach + 1):
+                put(y, front + k, "n")
+    return ["".join(r) for r in grid]
+
+
+def draw_head(pt, kind, centre, turn=0, face=True, masked=False):
     rows = HEADS[kind]
+    if masked and kind not in MASKED_HEADS:
+        rows = masked_rows(rows)
     pt.next()
     mapping = {ch: pt.cell(m, t) for ch, (m, t) in HEAD_KEYS.items()}
     if not face:
@@ -208,20 +251,25 @@ def draw_head(pt, kind, centre, turn=0, face=True):
     if q == 0:
         pt.c.stamp(rows, mapping, int(round(centre[0])) - 3, int(round(centre[1])) - 4)
     else:
-        grid = [list(r.ljust(9, ".")) for r in rows]
+        # Turned about a box 9 cells wide whatever the rows hold, so a masked head's canister, which
+        # may reach past it, turns with the head instead of moving it.
+        h, w = len(rows), 9
+        cells = [(j, i, ch) for j, r in enumerate(rows) for i, ch in enumerate(r) if ch not in ". "]
         for _ in range(q):
-            grid = [list(r) for r in zip(*grid[::-1])]
-        h, w = len(grid), len(grid[0])
+            cells = [(i, h - 1 - j, ch) for j, i, ch in cells]
+            h, w = w, h
         ox, oy = int(round(centre[0])) - w // 2, int(round(centre[1])) - h // 2
-        pt.c.stamp(["".join(r) for r in grid], mapping, ox, oy)
+        for j, i, ch in cells:
+            pt.c.set(ox + i, oy + j, mapping[ch])
 
 
 class Kit:
     """What a role wears and carries beyond the weapon."""
 
     def __init__(self, head="helmet", coat=False, pack=None, belt=True, armband=False, satchel=False,
-                 straps=False, tanks=False, white_band=False, bandolier=False, long_coat=False):
+                 straps=False, tanks=False, white_band=False, bandolier=False, long_coat=False, masked=False):
         self.head, self.coat, self.pack, self.belt = head, coat, pack, belt
+        self.masked = masked  # wearing the gas mask
         self.armband, self.satchel, self.straps, self.tanks = armband, satchel, straps, tanks
         self.white_band, self.bandolier, self.long_coat = white_band, bandolier, long_coat
 
@@ -349,7 +397,7 @@ def draw(pose, kit, w=32, h=32, dx=0.0):
         pt.c.rect(int(round(T(s)[0] - 1.5)), int(round(T(s)[1] - 0.5)), 3, 3, pt.cell("cloth", 0))
 
     # Head.
-    draw_head(pt, kit.head, T(j["head"]), turn=pose.lie, face=pose.face)
+    draw_head(pt, kit.head, T(j["head"]), turn=pose.lie, face=pose.face, masked=kit.masked)
 
     # Front leg.
     limb(j["hip"], j["knee_f"], 3.4, 3.0, "trousers", 0)

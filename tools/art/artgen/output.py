@@ -1,6 +1,8 @@
 """Every file the art generator writes: {path relative to the repository: bytes}.
 
   assets/sprites/units/Pixel_<Key>.json, .png, _enemy.png   unit sheets (both sides, one layout)
+  assets/sprites/units/Pixel_<Key>_mask.png, _mask_enemy.png
+                                                           a soldier's gas mask, frame by frame (same layout)
   assets/sprites/effects/<Name>.json, .png                 one-shot effects and trails
   assets/sprites/projectiles/Projectile_<Key>.json, .png   projectiles
   assets/sprites/stage/<Name>.png                          trench, roadblock, boss position, props
@@ -68,6 +70,7 @@ class Result:
     def __init__(self):
         self.files = {}
         self.frames = {}   # unit key -> {side: {state: [Canvas]}}, for the thumbnails and the contact sheet
+        self.masks = {}    # unit key -> {side: {state: [Canvas]}}: the gas-mask layer of each frame
         self.kinds = {}
         self.views = {}    # backdrop -> composite view
         self.icons = {}
@@ -80,14 +83,23 @@ class Result:
 
 
 def _unit_job(index):
-    entry, _kind, frames_fn = unit_entries()[index]
+    """The frames of one unit by side, its muzzle, and by side the gas-mask layer of every frame (None
+    for a unit that shows no mask)."""
+    entry, kind, frames_fn = unit_entries()[index]
     states_by_side = {}
+    masks_by_side = None
     muzzle = None
+    masked = kind == "troop" and troops.wears_mask_picture(entry)
     for side in ("player", "enemy"):
         states, m = frames_fn(entry, side)
         states_by_side[side] = states
         muzzle = muzzle or m
-    return states_by_side, muzzle
+        if masked:
+            worn, _ = frames_fn(entry, side, masked=True)
+            masks_by_side = masks_by_side or {}
+            masks_by_side[side] = {state: [troops.mask_layer(a, b) for a, b in zip(states[state], worn[state])]
+                                   for state in states}
+    return states_by_side, muzzle, masks_by_side
 
 
 def _backdrop_job(index):
@@ -116,7 +128,7 @@ def build(jobs=1):
     entries = unit_entries()
     drawn = _map(_unit_job, range(len(entries)), jobs)
     bd = _map(_backdrop_job, range(len(D.LOCATIONS)), jobs)
-    for (entry, kind, _fn), (states_by_side, muzzle) in zip(entries, drawn):
+    for (entry, kind, _fn), (states_by_side, muzzle, masks_by_side) in zip(entries, drawn):
         key = entry["key"]
         res.frames[key] = states_by_side
         res.kinds[key] = kind
@@ -128,10 +140,17 @@ def build(jobs=1):
                 "loopDeathAnimation": False}
         if muzzle is not None:
             meta["gunPoint"] = sheets.point(muzzle)
+        if masks_by_side:
+            meta["maskImage"] = name + "_mask.png"
+            meta["enemyMaskImage"] = name + "_mask_enemy.png"
         doc = sheets.description(tags, rects, size, meta)
         res.add("%s/%s.json" % (UNIT_DIR, name), sheets.text(doc).encode("utf-8"))
         res.add("%s/%s.png" % (UNIT_DIR, name), sheets.paint(states_by_side["player"], rects, size))
         res.add("%s/%s_enemy.png" % (UNIT_DIR, name), sheets.paint(states_by_side["enemy"], rects, size))
+        if masks_by_side:
+            res.masks[key] = masks_by_side
+            res.add("%s/%s_mask.png" % (UNIT_DIR, name), sheets.paint(masks_by_side["player"], rects, size))
+            res.add("%s/%s_mask_enemy.png" % (UNIT_DIR, name), sheets.paint(masks_by_side["enemy"], rects, size))
 
     # ---- effects, projectiles, trails ----
     for name, (fn, (fw, fh), fps, blend, loop) in effects.EFFECTS.items():

@@ -6,6 +6,9 @@ each {"frame": {x, y, w, h}} with y counted from the top of the picture) and "me
 one size. The other "meta" keys are the template values the game builds the renderer from:
 
   image, enemyImage   the picture of the player's side and of the enemy's (same layout)
+  maskImage, enemyMaskImage
+                      the gas mask of each side's figures, frame by frame (same layout): the pixels
+                      the mask changes, drawn over the frame while the unit wears it
   fps, pixelsPerUnit  frame rate of every range; art pixels per world unit
   pivot               the frame point that stands on the item's position (its feet), from the top-left
   gunPoint            the muzzle in the firing frame, from the frame's top-left (when the piece fires)
@@ -54,7 +57,7 @@ def description(tags, rects, size, meta):
            "meta": dict(meta)}
     doc["meta"]["size"] = {"w": size[0], "h": size[1]}
     doc["meta"]["frameTags"] = tags
-    order = ["image", "enemyImage", "size", "frameTags", "fps", "pixelsPerUnit", "pivot", "gunPoint",
+    order = ["image", "enemyImage", "maskImage", "enemyMaskImage", "size", "frameTags", "fps", "pixelsPerUnit", "pivot", "gunPoint",
              "loopDeathAnimation", "blend", "loop"]
     doc["meta"] = {k: doc["meta"][k] for k in order if k in doc["meta"]}
     return doc

@@ -8,8 +8,9 @@ from .raster import Canvas
 HEADGEAR = {"helmet": {"player": "helmet_player", "enemy": "helmet_enemy"}}
 
 
-def _kit(entry, side):
+def _kit(entry, side, masked=False):
     kw = dict(entry.get("kit", {}))
+    kw["masked"] = masked
     head = entry["head"]
     kw["head"] = HEADGEAR.get(head, {}).get(side, head)
     if side == "enemy":
@@ -48,11 +49,19 @@ def flame_tongue(cv, muzzle, angle):
             cv.set(int(round(mx + x)), int(round(my + y)), c)
 
 
-def troop_frames(entry, side):
-    """{state: [Canvas]} and the muzzle point of the firing frame (frame pixels)."""
+def wears_mask_picture(entry):
+    """Whether the figures of a troop or crew look different with the gas mask on (a head drawn
+    masked already does not)."""
+    return HEADGEAR.get(entry.get("head", "helmet"), {}).get("player", entry.get("head", "helmet")) \
+        not in humanoid.MASKED_HEADS
+
+
+def troop_frames(entry, side, masked=False):
+    """{state: [Canvas]} and the muzzle point of the firing frame (frame pixels); `masked`: the
+    figure wears its gas mask."""
     size = entry.get("size", (32, 32))
     dx = (size[0] - 32) / 2.0 - (2 if size[0] > 32 else 0)
-    kit, role = _kit(entry, side), _role(entry)
+    kit, role = _kit(entry, side, masked), _role(entry)
     flash = 1 if entry["weapon"] in ("pistol", "smg", "carbine") else 2
     states = {}
     muzzle_at = None
@@ -68,6 +77,21 @@ def troop_frames(entry, side):
         if frames:
             states[state] = frames
     return states, muzzle_at
+
+
+def mask_layer(plain, masked):
+    """The pixels the gas mask changes: laid over `plain`, they give `masked` exactly. The masked
+    figure covers the plain one (the mask only adds to the head), so no pixel has to be taken away."""
+    if (plain.w, plain.h) != (masked.w, masked.h):
+        raise ValueError("a masked frame of another size")
+    layer = Canvas(plain.w, plain.h)
+    for i, (a, b) in enumerate(zip(plain.px, masked.px)):
+        if a == b:
+            continue
+        if b is None:
+            raise ValueError("the mask would have to clear pixel %d" % i)
+        layer.px[i] = b
+    return layer
 
 
 # ---- the mortar crews ----
@@ -89,10 +113,10 @@ def _mortar(cv, base, side, fired=False, tilt=-58):
 MORTAR_X = 30
 
 
-def crew_frames(entry, side):
+def crew_frames(entry, side, masked=False):
     size = entry["size"]
-    kit_a = Kit(head=HEADGEAR["helmet"][side], pack="cloth", armband=side == "enemy")
-    kit_b = Kit(head=HEADGEAR["helmet"][side], satchel=True, armband=side == "enemy")
+    kit_a = Kit(head=HEADGEAR["helmet"][side], pack="cloth", armband=side == "enemy", masked=masked)
+    kit_b = Kit(head=HEADGEAR["helmet"][side], satchel=True, armband=side == "enemy", masked=masked)
     states = {}
     muzzle_at = None
 
@@ -174,4 +198,4 @@ def crew_frames(entry, side):
     return states, muzzle_at
 
 
-__all__ = ["troop_frames", "crew_frames", "joints"]
+__all__ = ["troop_frames", "crew_frames", "wears_mask_picture", "joints"]
