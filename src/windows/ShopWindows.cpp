@@ -1,5 +1,6 @@
 #include "windows/ShopWindows.hpp"
 
+#include "windows/BoosterPackPurchaseWindowCtrl.hpp"
 #include "windows/RemoveAdsWindowCtrl.hpp"
 #include "windows/RewardByAdsWindowCtrl.hpp"
 #include "windows/ShopItemCtrl.hpp"
@@ -12,6 +13,7 @@ void ShopWindows::RegisterTemplates() {
     ShopSetItemCtrl::RegisterTemplate();
     ShopWindowCtrl::RegisterTemplates();
     PurchaseItemWindowCtrl::RegisterTemplate();
+    BoosterPackPurchaseWindowCtrl::RegisterTemplate();
     RewardByAdsWindowCtrl::RegisterTemplate();
     RemoveAdsWindowCtrl::RegisterTemplate();
     SpinWheelWindowCtrl::RegisterTemplate();

@@ -32,6 +32,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RewardByAdsWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopPurchase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoosterPackPurchaseWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopWindows.cpp

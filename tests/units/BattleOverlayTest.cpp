@@ -1,6 +1,6 @@
 // The battle overlay's lane-bound controls in a running battle (mission 5 of the units' lane harness):
-// trench buttons with their holding countdown, the money-bonus tap point, speech bubbles, the boss bar
-// and the booster tiles.
+// trench buttons with their holding countdown, the money-bonus tap point, speech bubbles, the boss bar,
+// the booster tiles and the placed booster buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/UIImage.hpp"
 #include "ui/BossHealthComponentCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
+#include "ui/overlay/BoosterPackItemButtonCtrl.hpp"
 #include "ui/overlay/DialogueBubbleCtrl.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/overlay/MoneyBonusTapPoint.hpp"
@@ -230,6 +231,47 @@ TEST_F(BattleOverlayTest, ABoosterTileUsesItsPackCountsDownAndAsksForTheDealAfte
     scene->currentMission = 3;
     overlay->LoadBoosterPackButtons();
     EXPECT_FALSE(overlay->BoosterPacksPanel->activeSelf()) << "missions 1 to 3 have no boosters";
+}
+
+TEST_F(BattleOverlayTest, APlacedBoosterButtonCountsItsPackDownInGameTimeWithRoundedSeconds) {
+    const struct {
+        float left;
+        const char* shown;
+    } formats[] = {{59.7f, "00:60"}, {61, "01:01"}, {0.4f, "00:00"}, {600, "10:00"}, {75.5f, "01:16"}};
+    for (const auto& f : formats)
+        EXPECT_EQ(BoosterPackItemButtonCtrl::FormatRemaining(f.left), f.shown) << f.left;
+
+    engine::GameObject* made = engine::Instantiate(BoosterPackItemButtonCtrl::kTemplate, nullptr, true);
+    ASSERT_NE(made, nullptr);
+    BoosterPackItemButtonCtrl* button = made->GetComponent<BoosterPackItemButtonCtrl>();
+    button->id = 107;
+    overlay->BoosterPackItemButtons = {button};
+    overlay->OnMissionLoaded();  // sets the placed buttons up
+    ASSERT_NE(button->_boosterPackItemData, nullptr);
+    EXPECT_FALSE(button->Glow->activeSelf());
+    button->StartUsingBoosterPack();
+    const float duration = button->_boosterPackItemData->GetLevelDuration();
+    ASSERT_GT(duration, 3);
+    host->RunFor(1.25f);
+    EXPECT_EQ(button->Text->text(), BoosterPackItemButtonCtrl::FormatRemaining(duration - 1.25f));
+    scene->Pause(true);
+    host->RunFor(5);
+    EXPECT_EQ(button->Text->text(), BoosterPackItemButtonCtrl::FormatRemaining(duration - 1.25f))
+        << "a paused battle holds the count";
+    scene->Pause(false);
+    host->RunFor(duration);
+    EXPECT_FALSE(button->_startedUsingBoosterPack);
+    EXPECT_FALSE(button->Glow->activeSelf());
+    const std::string last = button->Text->text();
+    host->RunFor(1);
+    EXPECT_EQ(button->Text->text(), last) << "the text keeps its last value";
+
+    // A count still running when the next mission loads ends with its battle.
+    button->StartUsingBoosterPack();
+    host->RunFor(1);
+    overlay->OnMissionLoaded();
+    EXPECT_FALSE(button->_startedUsingBoosterPack);
+    EXPECT_FALSE(button->Glow->activeSelf());
 }
 
 }  // namespace

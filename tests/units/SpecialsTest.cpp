@@ -410,6 +410,7 @@ TEST_F(SpecialsTest, AnAircraftsShotTrailFliesFromItsMuzzleToTheShotPointThenFad
     record.hitSpeed = 0.25f;
     record.attackStartTimeMin = record.attackStartTimeMax = 0.5f;
     SceneItemBaseCtrl& plane = Add(ItemIds::AIRCRAFT, false, 0);
+    host->SetStep(1.0f / 64);  // frames short beside the trail's life, as in the game
     const auto shown = [&] {
         for (const auto& pool : scene->particlesPooler)
             if (pool.itemToPool == "Trail01")
@@ -417,7 +418,7 @@ TEST_F(SpecialsTest, AnAircraftsShotTrailFliesFromItsMuzzleToTheShotPointThenFad
                     if (clone && clone->activeSelf()) return clone.get();
         return static_cast<engine::GameObject*>(nullptr);
     };
-    for (int frame = 0; frame < 16 && shown() == nullptr; ++frame)
+    for (int frame = 0; frame < 64 && shown() == nullptr; ++frame)
         host->Frame();
     engine::GameObject* effect = shown();
     ASSERT_NE(effect, nullptr) << "the first shot shows its trail";

@@ -1,5 +1,5 @@
-// The shop, its offers and purchases, the reward-by-ads and remove-ads windows, over the shipped
-// catalogue in a scene named like the game's main scene.
+// The shop, its offers and purchases, the booster-pack purchase, the reward-by-ads and remove-ads windows,
+// over the shipped catalogue in a scene named like the game's main scene.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,11 @@
 #include "engine/time/WallClock.hpp"
 #include "services/AdController.hpp"
 #include "store/MarkedTimer.hpp"
+#include "ui/overlay/BoosterPackItemButtonCtrl.hpp"
 #include "ui/widgets/CountDownTimerCtrl.hpp"
 #include "ui/widgets/DataListComponentCtrl.hpp"
 #include "windows/AdWindowCtrl.hpp"
+#include "windows/BoosterPackPurchaseWindowCtrl.hpp"
 #include "windows/MessageWindowCtrl.hpp"
 #include "windows/RemoveAdsWindowCtrl.hpp"
 #include "windows/RewardByAdsWindowCtrl.hpp"
@@ -255,6 +257,69 @@ TEST_F(ShopWindowsTest, ShopsOpenedInABattleKeepItPausedUntilTheLastCloses) {
     EXPECT_EQ(engine::Time::timeScale(), 0);
     shop->Close();
     EXPECT_EQ(ShopWindowCtrl::internalWindowCount, 0);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(ShopWindowsTest, ABoosterButtonBuysItsPackThroughThePurchaseWindowAndCountsItDownAtOnce) {
+    BoosterPackItemButtonCtrl::RegisterTemplate();
+    scene->warStarted = true;
+    engine::GameObject* made = engine::Instantiate(BoosterPackItemButtonCtrl::kTemplate, nullptr, true);
+    ASSERT_NE(made, nullptr);
+    BoosterPackItemButtonCtrl& button = *made->GetComponent<BoosterPackItemButtonCtrl>();
+    button.id = 106;
+    button.Init();
+    const int owned = store->GetBoosterCount(106);
+    const int price = items->GetBoosterPackItem(106)->cost.cost;
+    ASSERT_GT(price, 0);
+    const auto purchase = [&] {
+        return Latest<BoosterPackPurchaseWindowCtrl>(UIController::BoosterPackPurchaseWindow);
+    };
+
+    // Short of cash: the shortage is told, nothing is bought or used, the window stays.
+    store->SetCashCount(price - 1);
+    button.OnClickThis();
+    host.RunFor(0.3f);
+    BoosterPackPurchaseWindowCtrl* window = purchase();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Open(window));
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the battle waits while the player shops";
+    EXPECT_EQ(window->NameText->text(), items->GetBoosterPackItem(106)->name);
+    store->AddBoosterCount(107, 1);  // a pack of another kind ends nothing
+    window->OnClickBuyButton();
+    EXPECT_TRUE(Open(window));
+    EXPECT_EQ(store->cashCount(), price - 1);
+    EXPECT_FALSE(scene->isProduction2XBoosterPackActive);
+    EXPECT_FALSE(button.Glow->activeSelf());
+
+    // Paid: the pack bought is used in the battle at once and its time shows on the button.
+    store->SetCashCount(price + 4);
+    window->OnClickBuyButton();
+    EXPECT_EQ(store->cashCount(), 4);
+    EXPECT_EQ(store->GetBoosterCount(106), owned) << "one bought, one used";
+    EXPECT_TRUE(scene->isProduction2XBoosterPackActive);
+    EXPECT_TRUE(button._startedUsingBoosterPack);
+    EXPECT_TRUE(button.Glow->activeSelf());
+    const float duration = items->GetBoosterPackItem(106)->GetLevelDuration();
+    EXPECT_EQ(button.Text->text(), BoosterPackItemButtonCtrl::FormatRemaining(duration));
+    EXPECT_FALSE(Open(window));
+    host.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "the battle goes on";
+    host.RunFor(1.75f);  // clear of a half second, where the shown seconds would round either way
+    EXPECT_EQ(button.Text->text(), BoosterPackItemButtonCtrl::FormatRemaining(duration - 2.25f));
+    store->AddBoosterCount(106, 1);  // a later pack of the kind calls nothing more
+    EXPECT_EQ(store->GetBoosterCount(106), owned + 1);
+
+    // Opened and closed without a purchase: nothing is used.
+    scene->isProduction2XBoosterPackActive = false;
+    button.Init();
+    button.OnClickThis();
+    host.RunFor(0.3f);
+    ASSERT_TRUE(Open(purchase()));
+    purchase()->Close();
+    host.RunFor(0.5f);
+    store->AddBoosterCount(106, 1);
+    EXPECT_FALSE(scene->isProduction2XBoosterPackActive);
+    EXPECT_FALSE(button.Glow->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 

@@ -1,5 +1,6 @@
 // The battle overlay's booster panel: one booster tile (BoosterPackItemCtrl) per pack of the booster
-// market list, in a column along the right edge; a tap on a tile uses the pack in the battle.
+// market list, in a column along the right edge; a tap on a tile uses the pack in the battle. Also the
+// booster buttons placed in the overlay's template (BoosterPackItemButtonCtrl).
 #include <string>
 
 #include "battle/SceneController.hpp"
@@ -9,6 +10,7 @@
 #include "engine/core/Templates.hpp"
 #include "engine/ui/core/RectTransform.hpp"
 #include "store/LocalStore.hpp"
+#include "ui/overlay/BoosterPackItemButtonCtrl.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "ui/widgets/BoosterPackItemCtrl.hpp"
 
@@ -60,6 +62,16 @@ void GameOverlayWindowCtrl::LoadBoosterPackButtons() {
         any = true;
     }
     panel->SetActive(any);
+}
+
+void GameOverlayWindowCtrl::InitBoosterPackButtons() {
+    for (const auto& button : BoosterPackItemButtons)
+        if (BoosterPackItemButtonCtrl* b = button.get()) b->Init();
+}
+
+void GameOverlayWindowCtrl::RefreshBoosterPackItemButtonsCount() {
+    for (const auto& button : BoosterPackItemButtons)
+        if (BoosterPackItemButtonCtrl* b = button.get()) b->RefreshText();
 }
 
 engine::GameObject& GameOverlayWindowCtrl::BuildBoosterPacksPanel(engine::GameObject& root) {

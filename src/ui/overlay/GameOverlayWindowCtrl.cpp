@@ -28,6 +28,7 @@
 #include "ui/BossHealthComponentCtrl.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
+#include "ui/overlay/BoosterPackItemButtonCtrl.hpp"
 #include "ui/overlay/DialogueBubbleCtrl.hpp"
 #include "ui/overlay/ItemButtonCtrl.hpp"
 #include "ui/overlay/MoneyBonusTapPoint.hpp"
@@ -167,6 +168,7 @@ void GameOverlayWindowCtrl::OnMissionLoaded() {
     _trenchActionButtons.clear();
     OnExitArtilleryMode();
     SetShown(TargetItem, false);
+    InitBoosterPackButtons();
     SetShown(TimeoutCatastropheOverlay, false);
 }
 
@@ -555,6 +557,7 @@ engine::GameObject& Hidden(engine::GameObject& object) {
 void GameOverlayWindowCtrl::RegisterTemplate() {
     ItemButtonCtrl::RegisterTemplate();
     TrenchActionButtonCtrl::RegisterTemplate();
+    BoosterPackItemButtonCtrl::RegisterTemplate();
     BossHealthComponentCtrl::RegisterTemplate();
     MoneyBonusItemTapPointCtrl::RegisterTemplate();
     DialogueComponentCtrl::RegisterTemplate();

@@ -39,6 +39,7 @@ class UIImage;
 }  // namespace engine
 
 class BoosterPackItemCtrl;
+class BoosterPackItemButtonCtrl;
 class BossHealthComponentCtrl;
 class MoneyBonusItemTapPointCtrl;
 class ItemButtonCtrl;
@@ -83,6 +84,9 @@ public:
     engine::Ref<engine::GameObject> BoosterPacksPanel;
     // The boss bar, shown in boss missions only.
     engine::Ref<BossHealthComponentCtrl> BossHealthComponent;
+    // Booster buttons placed in the template (none in the shipped overlay, whose booster panel serves
+    // the packs); each is set up again at every mission load.
+    std::vector<engine::Ref<BoosterPackItemButtonCtrl>> BoosterPackItemButtons;
 
     // State.
     engine::Ref<ItemButtonCtrl> buttonMask;
@@ -159,6 +163,9 @@ public:
     // pack of the booster market list (a stored count of -1 hides a pack) with its count and its lock
     // (locked while the first location's wins + 1 are below the pack's unlock mission).
     void LoadBoosterPackButtons();
+    // Init of every placed booster button (at each mission load), and their countdown texts.
+    void InitBoosterPackButtons();
+    void RefreshBoosterPackItemButtonsCount();
     // Tutorials: the counters, pause control and bottom bar together, or one of them.
     void ShowAll(bool shown);
     void ShowBottomContainer(bool shown);
