@@ -42,6 +42,7 @@
 #include "windows/MultiplayerWindows.hpp"
 #include "windows/SettingsGroupUi.hpp"
 #include "windows/ShopWindows.hpp"
+#include "windows/TroopsWindows.hpp"
 
 namespace {
 
@@ -161,6 +162,7 @@ void RegisterTemplates() {
     MultiplayerWindows::RegisterTemplates();
     MissionsWindowCtrl::RegisterTemplates();
     CampaignLobbyWindowCtrl::RegisterTemplate();
+    TroopsWindows::RegisterTemplates();
     // Every window without a template of its own yet gets its stand-in.
     PlaceholderWindowCtrl::RegisterStandIns();
 }

@@ -44,6 +44,7 @@
 #include "battle/SceneItemPooler.hpp"
 #include "common/DataTypes.hpp"
 #include "data/CalendarRecords.hpp"
+#include "data/CostData.hpp"
 #include "data/IntMap.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
@@ -516,8 +517,13 @@ public:
     // cannot be paid (the upgrades tutorial then counts as played). `truckPrices`: the full troops
     // window in truck mode asks, and the amount comes from the truck cost table (refused past its end).
     bool UpgradeItem(int itemId, bool truckPrices = false);
+    // The price UpgradeItem charges for the item's next level (the same truck pricing); none where it
+    // refuses before paying (the top of the table, no record). The stats panel shows this price.
+    std::optional<Data::CostData> UpgradeCost(int itemId, bool truckPrices) const;
     // One level more for booster 106, 107 or 108 (at most 10); refused for other ids or unpaid.
     bool UpgradeBooster(int itemId);
+    // The price UpgradeBooster charges for the next level; none where it refuses before paying.
+    std::optional<Data::CostData> BoosterUpgradeCost(int itemId) const;
     // Pays the troop's hire cost and hires it; its hire rewards go to the collect-rewards window.
     bool HireTroop(int itemId);
     // The daily reset of the quest streak: no tokens, every step's "streak_" flag off.

@@ -177,21 +177,31 @@ bool SceneController::IsUsingBoosterPack(int boosterId) const {
 
 // ---- Upgrades and hiring ----------------------------------------------------------------------------------
 
-bool SceneController::UpgradeItem(int itemId, bool truckPrices) {
+std::optional<Data::CostData> SceneController::UpgradeCost(int itemId, bool truckPrices) const {
     LocalStore* store = LocalStore::instance;
     const Items* items = Items::instance;
-    if (store == nullptr || items == nullptr) return false;
+    if (store == nullptr || items == nullptr) return std::nullopt;
     const int level = store->GetItemLevel(itemId);
-    if (level >= static_cast<int>(items->GetUnitLevels().size())) return false;
+    if (level >= static_cast<int>(items->GetUnitLevels().size())) return std::nullopt;
     const auto record = items->GetUnitLevelItem(level + 1);
-    if (!record) return false;
+    if (!record) return std::nullopt;
     Data::CostData price = record->cost;
     if (truckPrices) {
         // The truck's table ends at level 19: a longer unit-level table cannot price a truck beyond it.
-        if (level + 1 >= static_cast<int>(std::size(kTruckUpgradeCosts))) return false;
+        if (level + 1 >= static_cast<int>(std::size(kTruckUpgradeCosts))) return std::nullopt;
         price.cost = kTruckUpgradeCosts[level + 1];
     }
-    if (!UseCost(price.costType, price.cost, "upgrade")) {
+    return price;
+}
+
+bool SceneController::UpgradeItem(int itemId, bool truckPrices) {
+    LocalStore* store = LocalStore::instance;
+    const Items* items = Items::instance;
+    const std::optional<Data::CostData> price = UpgradeCost(itemId, truckPrices);
+    if (!price) return false;
+    const int level = store->GetItemLevel(itemId);
+    const auto record = items->GetUnitLevelItem(level + 1);
+    if (!UseCost(price->costType, price->cost, "upgrade")) {
         store->MarkTutorialAsPlayed(kUpgradesTutorial);
         return false;
     }
@@ -203,12 +213,12 @@ bool SceneController::UpgradeItem(int itemId, bool truckPrices) {
     return true;
 }
 
-bool SceneController::UpgradeBooster(int itemId) {
+std::optional<Data::CostData> SceneController::BoosterUpgradeCost(int itemId) const {
     LocalStore* store = LocalStore::instance;
     const Items* items = Items::instance;
-    if (store == nullptr || items == nullptr) return false;
+    if (store == nullptr || items == nullptr) return std::nullopt;
     const int level = store->GetBoosterLevel(itemId);
-    if (level >= kBoosterMaxLevel) return false;
+    if (level >= kBoosterMaxLevel) return std::nullopt;
     std::shared_ptr<Data::BoosterLevelItemData> record;
     switch (itemId) {
         case kProduction2X:
@@ -221,10 +231,18 @@ bool SceneController::UpgradeBooster(int itemId) {
             record = items->GetBooster2XAttackLevelItem(level + 1);
             break;
         default:
-            return false;  // the reinforcement pack and other ids have no levels
+            return std::nullopt;  // the reinforcement pack and other ids have no levels
     }
-    if (!record || !UseCost(record->cost.costType, record->cost.cost, "upgrade")) return false;
-    store->SetBoosterLevel(itemId, level + 1);
+    if (!record) return std::nullopt;
+    return record->cost;
+}
+
+bool SceneController::UpgradeBooster(int itemId) {
+    LocalStore* store = LocalStore::instance;
+    const Items* items = Items::instance;
+    const std::optional<Data::CostData> price = BoosterUpgradeCost(itemId);
+    if (!price || !UseCost(price->costType, price->cost, "upgrade")) return false;
+    store->SetBoosterLevel(itemId, store->GetBoosterLevel(itemId) + 1);
     const auto pack = items->GetBoosterPackItem(itemId);
     Track((pack ? pack->name : std::string()) + "_upgrade");
     PlaySound("upgrade");

@@ -754,7 +754,7 @@ const std::vector<UIController::Opener>& UIController::Openers() {
         {"ShowTroopsWindow", TroopsWindow, "Troops",
          [](UIController& u) { u.ShowTroopsWindow("main_menu", TroopsWindowType::TROOPS); }},
         {"ShowTroopsWindowMini", TroopsWindowMini, "Troop",
-         [](UIController& u) { u.ShowTroopsWindowMini(1); }},
+         [](UIController& u) { u.ShowTroopsWindowMini(56); }},
         {"ShowDeckWindow", DeckWindow, "Deck", [](UIController& u) { u.ShowDeckWindow(4, L::LOCATION_1); }},
         {"ShowTruckWindow", TruckWindow, "Truck", [](UIController& u) { u.ShowTruckWindow(); }},
         {"ShowDailyRewardsWindow", DailyRewardsWindow, "Daily Rewards",

@@ -54,7 +54,7 @@ struct TroopsWindowOptions : ClosableWindowOptions {
     std::string fromWindow;
     TroopsWindowType type = TroopsWindowType::TROOPS;
     bool isMiniWindow = false;
-    int selectedItemId = 0;
+    int selectedItemId = -1;  // -1: none
 };
 struct DeckWindowOptions : ClosableWindowOptions {
     int mission = 0;

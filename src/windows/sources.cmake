@@ -65,3 +65,21 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NewRankWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestWindowCtrl.cpp
 )
+# The troops, truck and deck windows, the stats panel and its list items.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BoosterContentsCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigurationItemComponentCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeckContentItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeckContentsCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeckUnitItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeckWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SlotItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TroopsWidgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TroopsWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TroopsWindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TruckWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitItemButtonCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitPreviewItemCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitsStatsComponentCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitsStatsComponentTemplate.cpp
+)
