@@ -228,7 +228,7 @@ void BuildWindow(engine::GameObject& root) {
     const float body = engine::Theme::fontSizes().body;
     const float small = engine::Theme::fontSizes().small;
     engine::RectTransform::Ensure(root).StretchToParent();
-    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "DECK", {1700, 960});
+    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "DECK", {1700, 880});
     engine::GameObject& content = frame.content->gameObject();
 
     UI::Label(content, "DeckCaption", "YOUR DECK", {0, 1}, {200, -34}, {360, 44}, body, c.text,
@@ -252,7 +252,7 @@ void BuildWindow(engine::GameObject& root) {
     UI::Label(content, "UnitsCaption", "ALL TROOPS", {0, 1}, {200, -290}, {360, 44}, body, c.text,
               engine::TextAnchor::MiddleLeft, true);
     engine::GameObject& view = engine::CreateUIObject("UnitsView", &content);
-    UI::Place(view, {0.5f, 1}, {0, -530}, {1620, 420});
+    UI::Place(view, {0.5f, 1}, {0, -470}, {1620, 300});
     view.AddComponent<engine::UIImage>().SetColor({0, 0, 0, 0.06f});
     view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();

@@ -151,7 +151,7 @@ void BuildFull(engine::GameObject& root) {
     engine::Theme::Init();
     const engine::ThemeColors& c = engine::Theme::colors();
     engine::RectTransform::Ensure(root).StretchToParent();
-    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "TROOPS", {1760, 980});
+    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "TROOPS", {1700, 860});
     engine::GameObject& content = frame.content->gameObject();
 
     engine::GameObject& troopsPage = engine::CreateUIObject("TroopsPage", &content);
@@ -168,7 +168,7 @@ void BuildFull(engine::GameObject& root) {
 
     // Tabs over the panel: the troops, the booster upgrades.
     engine::GameObject& tabsObject = engine::CreateUIObject("TabComponent", &frame.panel->gameObject());
-    UI::Place(tabsObject, {0, 1}, {300, -50}, {520, 72});
+    UI::Place(tabsObject, {0, 1}, {560, -56}, {520, 72});
     tabsObject.SetActive(false);
     auto& tabs = tabsObject.AddComponent<TabComponentCtrl>();
     const char* names[] = {"TROOPS", "BOOSTERS"};

@@ -214,19 +214,19 @@ void BuildWindow(engine::GameObject& root) {
     engine::Theme::Init();
     const engine::ThemeColors& c = engine::Theme::colors();
     engine::RectTransform::Ensure(root).StretchToParent();
-    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "TRUCK", {1760, 980});
+    engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "TRUCK", {1700, 860});
     engine::GameObject& content = frame.content->gameObject();
     UnitsStatsComponentCtrl& panel =
         UnitsStatsComponentCtrl::Build(content, UnitsStatsComponentCtrl::Layout::FULL);
     engine::ButtonParts skin =
-        UI::Button(content, "SkinButton", "", {0, 1}, {230, -600}, {300, 80}, engine::ButtonStyle::Secondary);
+        UI::Button(content, "SkinButton", "", {0, 1}, {180, -500}, {280, 70}, engine::ButtonStyle::Secondary);
     UI::Label(*skin.root, "Caption", "SKIN", {0.5f, 0.5f}, {30, 0}, {160, 60},
               engine::Theme::fontSizes().body, c.text, engine::TextAnchor::MiddleCenter, true);
     engine::GameObject& iconObject = engine::CreateUIObject("SkinButtonIcon", skin.root);
     UI::Place(iconObject, {0, 0.5f}, {50, 0}, {52, 52});
     auto& icon = iconObject.AddComponent<engine::UIImage>();
     icon.raycastTarget = false;
-    engine::ButtonParts drive = UI::Button(content, "DriveButton", "DRIVE", {0, 1}, {560, -600}, {280, 80},
+    engine::ButtonParts drive = UI::Button(content, "DriveButton", "DRIVE", {0, 1}, {480, -500}, {260, 70},
                                            engine::ButtonStyle::Success);
 
     auto& window = root.AddComponent<TruckWindowCtrl>();

@@ -83,10 +83,10 @@ UnitsStatsComponentCtrl& UnitsStatsComponentCtrl::Build(engine::GameObject& pare
     const bool withRow = layout != Layout::MINI;
 
     // Left: the pages of previews (full), the one large preview (mini), or nothing but the row (boosters).
-    const float columnX = layout == Layout::BOOSTERS ? 120 : (mini ? 470 : 700);
+    const float columnX = layout == Layout::BOOSTERS ? 120 : (mini ? 470 : 680);
     if (full) {
         engine::GameObject& view = engine::CreateUIObject("PageScroller", &root);
-        UI::Place(view, {0, 1}, {340, -290}, {560, 520});
+        UI::Place(view, {0, 1}, {330, -240}, {500, 420});
         view.AddComponent<engine::UIImage>().SetColor({0, 0, 0, 0.05f});
         view.AddComponent<engine::RectMask>();
         auto& scroll = view.AddComponent<engine::ScrollRect>();
@@ -97,9 +97,9 @@ UnitsStatsComponentCtrl& UnitsStatsComponentCtrl::Build(engine::GameObject& pare
         auto& previews = pagesContent.AddComponent<DataListComponentCtrl>();
         panel.PageScroller = &pages;
         panel.UnitPreviewItemsDataList = &previews;
-        engine::ButtonParts previous = UI::Button(root, "PreviousButton", "<", {0, 1}, {28, -290}, {56, 120},
+        engine::ButtonParts previous = UI::Button(root, "PreviousButton", "<", {0, 1}, {40, -240}, {56, 120},
                                                   engine::ButtonStyle::Secondary);
-        engine::ButtonParts next = UI::Button(root, "NextButton", ">", {0, 1}, {652, -290}, {56, 120},
+        engine::ButtonParts next = UI::Button(root, "NextButton", ">", {0, 1}, {620, -240}, {56, 120},
                                               engine::ButtonStyle::Secondary);
         UI::OnTap(previous, UI::Call(panel, &UnitsStatsComponentCtrl::OnClickPreviousButton));
         UI::OnTap(next, UI::Call(panel, &UnitsStatsComponentCtrl::OnClickNextButton));
@@ -150,22 +150,22 @@ UnitsStatsComponentCtrl& UnitsStatsComponentCtrl::Build(engine::GameObject& pare
     engine::Text* infoText = nullptr;
     engine::Text* rankText = nullptr;
     panel.UnlockedInfoPanel =
-        &InfoPanel(column, "UnlockedInfoPanel", "", {0, 1}, {300, -480}, {600, 64}, &infoText, &rankText);
+        &InfoPanel(column, "UnlockedInfoPanel", "", {0, 1}, {300, -472}, {590, 60}, &infoText, &rankText);
     panel.UnlockedInfoText = infoText;
     panel.UnlockedRankText = rankText;
     engine::Text* needText = nullptr;
     engine::Text* needRank = nullptr;
     panel.NeedPlayerRankPanel = &InfoPanel(column, "NeedPlayerRankPanel", "Next upgrade needs Player Rank",
-                                           {0, 1}, {300, -480}, {600, 64}, &needText, &needRank);
+                                           {0, 1}, {300, -472}, {590, 60}, &needText, &needRank);
     panel.NeedPlayerRankInfoText = needRank;
     panel.MaxedPanel =
-        &TroopsWidgets::Tag(column, "MaxedPanel", "MAX LEVEL", c.success, {1, 1}, {-210, -480}, {300, 64});
+        &TroopsWidgets::Tag(column, "MaxedPanel", "MAX LEVEL", c.success, {1, 1}, {-190, -472}, {300, 64});
     panel.MaxedPanel->SetActive(false);
 
     // The action: its button with the price beside it.
     engine::GameObject& action = engine::CreateUIObject("ActionPanel", &column);
-    UI::Place(action, {1, 1}, {-210, -560}, {400, 100});
-    engine::ButtonParts button = UI::Button(action, "ActionButton", "UPGRADE", {1, 0.5f}, {-130, 0},
+    UI::Place(action, {1, 1}, {-190, -472}, {380, 96});
+    engine::ButtonParts button = UI::Button(action, "ActionButton", "UPGRADE", {1, 0.5f}, {-125, 0},
                                             {260, 92}, engine::ButtonStyle::Primary);
     panel.ActionButton = button.button;
     panel.ActionLabel = button.label;
@@ -175,7 +175,7 @@ UnitsStatsComponentCtrl& UnitsStatsComponentCtrl::Build(engine::GameObject& pare
     panel.CostItem = Resource(action, "CostItem", {0, 0.5f}, {50, 0}, 0.6f);
     UI::OnTap(button, UI::Call(panel, &UnitsStatsComponentCtrl::OnClickActionButton));
     panel.ActionPanel = &action;
-    engine::ButtonParts select = UI::Button(column, "SelectButton", "SELECT", {1, 1}, {-210, -560}, {300, 92},
+    engine::ButtonParts select = UI::Button(column, "SelectButton", "SELECT", {1, 1}, {-190, -472}, {300, 88},
                                             engine::ButtonStyle::Success);
     select.root->SetActive(false);
     UI::OnTap(select, UI::Call(panel, &UnitsStatsComponentCtrl::OnClickSelectButton));
@@ -183,7 +183,7 @@ UnitsStatsComponentCtrl& UnitsStatsComponentCtrl::Build(engine::GameObject& pare
 
     if (withRow) {
         engine::GameObject& row =
-            TroopsWidgets::ScrollRow(root, "ItemButtons", {0.5f, 0}, {0, 90}, {1600, 160}, 14);
+            TroopsWidgets::ScrollRow(root, "ItemButtons", {0.5f, 0}, {0, 82}, {1600, 160}, 14);
         panel.DataList = &row.AddComponent<DataListComponentCtrl>();
     }
     if (layout == Layout::BOOSTERS) {
