@@ -131,20 +131,20 @@ UnitsStatsComponentCtrl& UnitsStatsComponentCtrl::Build(engine::GameObject& pare
     panel.DescriptionText = &description;
 
     engine::GameObject& stats = engine::CreateUIObject("Stats", &column);
-    engine::RectTransform::Ensure(stats).Set({0, 1}, {0, 1}, {0, 1}, {0, -150}, {760, 300});
+    engine::RectTransform::Ensure(stats).Set({0, 1}, {0, 1}, {0, 1}, {0, -150}, {700, 300});
     auto& list = stats.AddComponent<engine::VerticalLayoutGroup>();
     list.spacing = 4;
     list.childForceExpandHeight = false;
     list.childForceExpandWidth = false;
     list.childAlignment = engine::TextAnchor::UpperLeft;
-    panel.DamageItem = &ConfigurationItemComponentCtrl::Build(stats, "DamageItem", "DAMAGE", 760);
-    panel.RangeItem = &ConfigurationItemComponentCtrl::Build(stats, "RangeItem", "RANGE", 760);
-    panel.HealthItem = &ConfigurationItemComponentCtrl::Build(stats, "HealthItem", "HEALTH", 760);
-    panel.SpeedItem = &ConfigurationItemComponentCtrl::Build(stats, "SpeedItem", "SPEED", 760);
-    panel.DurationItem = &ConfigurationItemComponentCtrl::Build(stats, "DurationItem", "DURATION", 760);
+    panel.DamageItem = &ConfigurationItemComponentCtrl::Build(stats, "DamageItem", "DAMAGE", 700);
+    panel.RangeItem = &ConfigurationItemComponentCtrl::Build(stats, "RangeItem", "RANGE", 700);
+    panel.HealthItem = &ConfigurationItemComponentCtrl::Build(stats, "HealthItem", "HEALTH", 700);
+    panel.SpeedItem = &ConfigurationItemComponentCtrl::Build(stats, "SpeedItem", "SPEED", 700);
+    panel.DurationItem = &ConfigurationItemComponentCtrl::Build(stats, "DurationItem", "DURATION", 700);
 
     // The unit's price in battle.
-    UI::Label(column, "DropCostCaption", "BATTLE COST", {1, 1}, {-110, -170}, {200, 40}, small, c.textMuted);
+    UI::Label(column, "DropCostCaption", "BATTLE COST", {1, 1}, {-100, -170}, {180, 40}, small, c.textMuted);
     panel.DropCostItem = Resource(column, "DropCostItem", {1, 1}, {-110, -260}, 0.7f);
 
     engine::Text* infoText = nullptr;
