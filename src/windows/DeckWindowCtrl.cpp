@@ -242,7 +242,7 @@ void BuildWindow(engine::GameObject& root) {
     engine::GameObject& slotsObject = engine::CreateUIObject("SlotItemsPanel", &content);
     UI::Place(slotsObject, {1, 1}, {-170, -160}, {270, 196});
     auto& slotGrid = slotsObject.AddComponent<engine::GridLayoutGroup>();
-    slotGrid.cellSize = {60, 60};
+    slotGrid.cellSize = {64, 64};
     slotGrid.spacing = {6, 6};
     slotGrid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     slotGrid.constraintCount = 4;

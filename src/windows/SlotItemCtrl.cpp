@@ -56,15 +56,15 @@ void SlotItemCtrl::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& root) {
         engine::Theme::Init();
         const engine::ThemeColors& c = engine::Theme::colors();
-        engine::RectTransform::Ensure(root).SetSizeDelta({96, 96});
+        engine::RectTransform::Ensure(root).SetSizeDelta({64, 64});
         auto& hit = root.AddComponent<engine::UIImage>();
         hit.SetColor({1, 1, 1, 0});
         engine::GameObject& normal =
-            TroopsWidgets::Tag(root, "NormalPanel", "", c.success, {0.5f, 0.5f}, {0, 0}, {88, 88});
+            TroopsWidgets::Tag(root, "NormalPanel", "", c.success, {0.5f, 0.5f}, {0, 0}, {58, 58});
         engine::GameObject& locked = TroopsWidgets::Tag(root, "LockedPanel", "X", {0.35f, 0.36f, 0.40f, 1},
-                                                        {0.5f, 0.5f}, {0, 0}, {88, 88});
+                                                        {0.5f, 0.5f}, {0, 0}, {58, 58});
         engine::GameObject& ads =
-            TroopsWidgets::Tag(root, "PurchaseByAdsPanel", "AD", c.accent, {0.5f, 0.5f}, {0, 0}, {88, 88});
+            TroopsWidgets::Tag(root, "PurchaseByAdsPanel", "AD", c.accent, {0.5f, 0.5f}, {0, 0}, {58, 58});
         ads.SetActive(false);
         auto& button = root.AddComponent<engine::Button>();
         root.AddComponent<DefaultButtonCtrl>();

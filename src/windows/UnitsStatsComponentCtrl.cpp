@@ -304,6 +304,8 @@ bool UnitsStatsComponentCtrl::RefreshTruck(int id) {
     if (!record) return false;
     Utils::ChangeText(UnitNameText.get(), record->name);
     Utils::ChangeText(DescriptionText.get(), record->description);
+    // A truck is not bought in battle: no battle cost to show.
+    ShowOf(DropCostItem, false);
     const bool unlocked = store->IsTruckUnlocked(id);
     if (id != store->GetSelectedTruck() && unlocked) {
         // Another truck the player may drive: choosing it is the one action.

@@ -144,19 +144,22 @@ UnitsStatsComponentCtrl& UnitsStatsComponentCtrl::Build(engine::GameObject& pare
     panel.DurationItem = &ConfigurationItemComponentCtrl::Build(stats, "DurationItem", "DURATION", 700);
 
     // The unit's price in battle.
-    UI::Label(column, "DropCostCaption", "BATTLE COST", {1, 1}, {-100, -170}, {180, 40}, small, c.textMuted);
-    panel.DropCostItem = Resource(column, "DropCostItem", {1, 1}, {-110, -260}, 0.7f);
+    panel.DropCostItem = Resource(column, "DropCostItem", {1, 1}, {-100, -270}, 0.7f);
+    // The caption goes with the tile (shown and hidden with it), above it at the tile's scale.
+    if (ResourceItemCtrl* drop = panel.DropCostItem.get())
+        UI::Label(drop->gameObject(), "DropCostCaption", "BATTLE COST", {0.5f, 1}, {0, 30}, {260, 56},
+                  small / 0.7f, c.textMuted);
 
     engine::Text* infoText = nullptr;
     engine::Text* rankText = nullptr;
     panel.UnlockedInfoPanel =
-        &InfoPanel(column, "UnlockedInfoPanel", "", {0, 1}, {300, -472}, {590, 60}, &infoText, &rankText);
+        &InfoPanel(column, "UnlockedInfoPanel", "", {0, 1}, {270, -472}, {540, 60}, &infoText, &rankText);
     panel.UnlockedInfoText = infoText;
     panel.UnlockedRankText = rankText;
     engine::Text* needText = nullptr;
     engine::Text* needRank = nullptr;
     panel.NeedPlayerRankPanel = &InfoPanel(column, "NeedPlayerRankPanel", "Next upgrade needs Player Rank",
-                                           {0, 1}, {300, -472}, {590, 60}, &needText, &needRank);
+                                           {0, 1}, {270, -472}, {540, 60}, &needText, &needRank);
     panel.NeedPlayerRankInfoText = needRank;
     panel.MaxedPanel =
         &TroopsWidgets::Tag(column, "MaxedPanel", "MAX LEVEL", c.success, {1, 1}, {-190, -472}, {300, 64});
