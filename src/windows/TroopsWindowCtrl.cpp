@@ -18,6 +18,7 @@
 #include "ui/widgets/DefaultButtonCtrl.hpp"
 #include "ui/widgets/TabComponentCtrl.hpp"
 #include "windows/BoosterContentsCtrl.hpp"
+#include "windows/CampaignLobbyWindowCtrl.hpp"
 #include "windows/DeckWindowCtrl.hpp"
 #include "windows/SettingsGroupUi.hpp"
 #include "windows/UnitsStatsComponentCtrl.hpp"
@@ -35,9 +36,7 @@ int FirstOf(int listId) {
 }
 
 bool CampaignLobbyOpen() {
-    const WindowController* host = WindowController::instance.get();
-    const ClosableWindowCtrl* lobby = host ? host->LatestWindow(UIController::CampaignLobbyWindow) : nullptr;
-    return ClosableWindowCtrl::IsActive(lobby);
+    return ClosableWindowCtrl::IsActive(CampaignLobbyWindowCtrl::instance.get());
 }
 
 }  // namespace
@@ -106,7 +105,15 @@ void TroopsWindowCtrl::OnSelectTab() {
 }
 
 void TroopsWindowCtrl::OnClickBackButton() {
-    ClosableWindowCtrl::OnClickBackButton();
+    if (_fromWindow != "campaign_lobby") {
+        ClosableWindowCtrl::OnClickBackButton();
+        return;
+    }
+    Close();
+    if (UIController* ui = UIController::Current()) {
+        ui->ShowMissionsWindow();
+        ui->ShowCampaignLobbyWindow(CampaignLobbyWindowCtrl::mission, CampaignLobbyWindowCtrl::locationType);
+    }
 }
 
 void TroopsWindowCtrl::OnClickUnequipButton() {

@@ -25,6 +25,7 @@
 #include "ui/WindowController.hpp"
 #include "ui/widgets/DataListComponentCtrl.hpp"
 #include "ui/widgets/ResourceItemCtrl.hpp"
+#include "windows/CampaignLobbyWindowCtrl.hpp"
 #include "windows/ConfigurationItemComponentCtrl.hpp"
 #include "windows/DeckWindowCtrl.hpp"
 #include "windows/TroopsWindowCtrl.hpp"
@@ -61,12 +62,9 @@ void ShowCostItem(const engine::Ref<ResourceItemCtrl>& item, const Data::CostDat
     }
 }
 
-// Refreshes the campaign lobby when it is open: the lobby redraws its deck strip on its "Refresh"
-// action.
+// The campaign lobby redraws its deck strip, when it exists.
 void RefreshCampaignLobby() {
-    WindowController* host = WindowController::instance.get();
-    ClosableWindowCtrl* lobby = host ? host->LatestWindow(UIController::CampaignLobbyWindow) : nullptr;
-    if (lobby != nullptr && lobby->IsActive()) lobby->gameObject().SendMessage("Refresh");
+    if (CampaignLobbyWindowCtrl* lobby = CampaignLobbyWindowCtrl::instance.get()) lobby->Refresh();
 }
 
 }  // namespace
