@@ -25,6 +25,7 @@
 #include "ui/widgets/ResourceItemCtrl.hpp"
 #include "ui/widgets/TabComponentCtrl.hpp"
 #include "windows/BossItemCtrl.hpp"
+#include "windows/DeckContentItemCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionsRewardIcons.hpp"
 #include "windows/MissionsWindowCtrl.hpp"
@@ -149,7 +150,22 @@ void CampaignLobbyWindowCtrl::RenderDeck() {
     if (list == nullptr) return;
     list->Clear();
     const std::vector<DeckCard> cards = DeckStrip();
-    (void)cards;
+    if (cards.empty()) return;
+    auto options = std::make_shared<DataListComponentOptions>();
+    options->prefab = DeckContentItem;
+    for (const DeckCard& card : cards) {
+        auto record = std::make_shared<DeckContentItemOptions>();
+        record->id = card.id;
+        record->type = card.empty ? DeckContentItemCtrl::Type::EMPTY
+                                  : DeckContentItemCtrl::Type::DECK_ITEM_FOR_LOBBY_WINDOW;
+        options->list.push_back(record);
+    }
+    list->SetData(options);
+    // The list keeps a card where it was first made (a redraw after a hire reuses them): the strip
+    // puts them in its own order, the units in the unit list's order before the empty slots.
+    int position = 0;
+    for (const DeckCard& card : cards)
+        if (UIBehaviour* item = list->GetItem(card.id)) item->gameObject().SetSiblingIndex(position++);
 }
 
 void CampaignLobbyWindowCtrl::RenderBosses() {

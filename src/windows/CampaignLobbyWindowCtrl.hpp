@@ -53,7 +53,7 @@ public:
     // is empty. No strip without list 704.
     static std::vector<DeckCard> DeckStrip();
 
-    const char* DeckContentItem = "DeckContentItem";
+    const char* DeckContentItem = "DeckContentItem";  // DeckContentItemCtrl::kTemplate
     const char* BossItem = "BossItem";
     engine::Ref<engine::Text> MissionText;
     engine::Ref<engine::GameObject> RewardsPanel;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Utils.hpp"
+#include "battle/CampaignStartRule.hpp"
 #include "battle/SceneController.hpp"
 #include "data/Items.hpp"
 #include "data/ShopRecords.hpp"
@@ -178,14 +179,12 @@ void DeckWindowCtrl::DeselectItem(int itemId) {
 }
 
 void DeckWindowCtrl::OnClickBattleButton() {
-    SceneController* scene = SceneController::Current();
-    const Items* items = Items::instance;
-    if (scene == nullptr || items == nullptr) return;
-    if (!scene->UseCost(kFuel, items->missionCost, "main_menu")) return;
+    // The start rule every window shares: reach, the reward windows, the lock, then the fuel.
     const int mission = _selectedMission;
     const Data::LocationType location = _selectedLocationType;
+    if (CampaignStartRule::Pay(mission, location) != CampaignStartRule::Verdict::START) return;
     Close();
-    scene->LoadCampaign(mission, location);
+    CampaignStartRule::Load(mission, location);
 }
 
 void DeckWindowCtrl::OnClickBackButton() {

@@ -9,9 +9,12 @@
 #include "engine/core/Templates.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
 #include "engine/ui/graphics/Text.hpp"
+#include "ui/widgets/DataListComponentCtrl.hpp"
 #include "ui/widgets/NotifyButtonCtrl.hpp"
 #include "ui/widgets/ResourceItemCtrl.hpp"
 #include "windows/CampaignLobbyWindowCtrl.hpp"
+#include "windows/DeckContentItemCtrl.hpp"
+#include "windows/DeckWindowCtrl.hpp"
 #include "windows/FuelRewardAdWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
 #include "windows/MissionsWindowCtrl.hpp"
@@ -29,6 +32,7 @@ protected:
         ShopWindows::RegisterTemplates();
         MissionsWindowCtrl::RegisterTemplates();
         CampaignLobbyWindowCtrl::RegisterTemplate();
+        DeckContentItemCtrl::RegisterTemplate();
         WindowsTest::SetUp();
         store->SetFuelCount(20);
     }
@@ -147,6 +151,39 @@ TEST_F(LobbyTest, TheDeckStripShowsUnitsInListOrderThenFreeThenLockedSlots) {
     EXPECT_TRUE(CampaignLobbyWindowCtrl::DeckStrip().empty());
 }
 
+TEST_F(LobbyTest, TheStripsCardsFollowTheDeckAsItChanges) {
+    Deck("59,56,57", 5);
+    CampaignLobbyWindowCtrl& lobby = OpenLobby(6, L::LOCATION_1);
+    const auto shown = [&lobby] {
+        std::vector<std::pair<int, DeckContentItemCtrl::Type>> cards;
+        for (engine::GameObject* child : lobby.TroopsDataList->gameObject().children())
+            if (auto* card = child->GetComponent<DeckContentItemCtrl>(); card && child->activeSelf())
+                cards.emplace_back(card->itemId, card->type);
+        return cards;
+    };
+    using T = DeckContentItemCtrl::Type;
+    using Cards = std::vector<std::pair<int, T>>;
+    EXPECT_EQ(shown(), (Cards{{56, T::DECK_ITEM_FOR_LOBBY_WINDOW},
+                              {57, T::DECK_ITEM_FOR_LOBBY_WINDOW},
+                              {59, T::DECK_ITEM_FOR_LOBBY_WINDOW},
+                              {-1000, T::EMPTY},
+                              {-2000, T::EMPTY},
+                              {-10000, T::EMPTY},
+                              {-20000, T::EMPTY},
+                              {-30000, T::EMPTY}}));
+    // A unit leaves the deck: a third free slot is made, and takes its place before the locked ones.
+    store->RemoveFromDeck(57);
+    lobby.Refresh();
+    EXPECT_EQ(shown(), (Cards{{56, T::DECK_ITEM_FOR_LOBBY_WINDOW},
+                              {59, T::DECK_ITEM_FOR_LOBBY_WINDOW},
+                              {-1000, T::EMPTY},
+                              {-2000, T::EMPTY},
+                              {-3000, T::EMPTY},
+                              {-10000, T::EMPTY},
+                              {-20000, T::EMPTY},
+                              {-30000, T::EMPTY}}));
+}
+
 TEST_F(LobbyTest, PlayShortOfFuelOffersFuelAndTheLobbyStays) {
     store->SetWins(L::LOCATION_1, 5);
     CampaignLobbyWindowCtrl& lobby = OpenLobby(6, L::LOCATION_1);
@@ -194,6 +231,46 @@ TEST_F(LobbyTest, PlayOverTheMainMenuClosesBothAndSavesTheLocation) {
     EXPECT_TRUE(menu.isClosing);
     EXPECT_EQ(store->fuelCount(), 20 - items->missionCost);
     EXPECT_EQ(store->selectedLocation(), 448);
+}
+
+TEST_F(LobbyTest, TheDeckWindowStartsAndRefusesAMissionAsTheLobbyDoes) {
+    DeckWindowCtrl::RegisterTemplates();
+    store->SetWins(L::LOCATION_1, 5);
+    struct Case {
+        const char* what;
+        int mission;
+        L location;
+        int fuel;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"the next mission", 6, L::LOCATION_1, 20, true},
+        {"a mission past the next", 8, L::LOCATION_1, 20, false},
+        {"short of fuel", 6, L::LOCATION_1, 1, false},
+        {"a locked location", 71, L::COLDWAR, 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool deck : {false, true}) {
+            store->SetFuelCount(c.fuel);
+            ClosableWindowCtrl* window = nullptr;
+            if (deck) {
+                Ui().ShowDeckWindow(c.mission, c.location);
+                host.Frame();
+                window = DeckWindowCtrl::instance.get();
+                ASSERT_NE(window, nullptr);
+                DeckWindowCtrl::instance->OnClickBattleButton();
+            } else {
+                window = &OpenLobby(c.mission, c.location);
+                CampaignLobbyWindowCtrl::instance->OnClickPlayButton();
+            }
+            EXPECT_EQ(window->isClosing, c.starts) << (deck ? "deck window" : "lobby");
+            EXPECT_EQ(store->fuelCount(), c.starts ? c.fuel - items->missionCost : c.fuel);
+            if (!window->isClosing) window->Close();
+            host.Frame();
+            host.Frame();
+        }
+    }
 }
 
 TEST_F(LobbyTest, EditTeamOpensTheDeckForTheMissionAndClearsTheNewUnitsBadge) {
