@@ -397,7 +397,13 @@ void SdlRenderDevice::DrawCopies(DeviceTexture texture, bool blend, const Device
     // changed only when they differ and put back after, for the geometry that samples the texture.
     const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     if (!blend) SDL_SetTextureBlendMode(t, mode);
-    std::uint32_t modulation = 0xFFFFFFFFu;
+    // The texture's modulation as it stands: SDL's software renderer draws screen-aligned textured
+    // quads of DrawGeometry as copies itself and may leave the last quad's colour on the texture.
+    Uint8 r0 = 255, g0 = 255, b0 = 255, a0 = 255;
+    SDL_GetTextureColorMod(t, &r0, &g0, &b0);
+    SDL_GetTextureAlphaMod(t, &a0);
+    std::uint32_t modulation =
+        (std::uint32_t{r0} << 24) | (std::uint32_t{g0} << 16) | (std::uint32_t{b0} << 8) | a0;
     std::uint32_t tintedColour = 0xFFFFFFFFu;
     SDL_Texture* tinted = nullptr;  // the tinted copy for `tintedColour`, when there is one
     for (int i = 0; i < count; ++i) {
