@@ -32,6 +32,7 @@
 #include "ui/LocalizationController.hpp"
 #include "ui/PlaceholderWindowCtrl.hpp"
 #include "ui/ProgressPanelCtrl.hpp"
+#include "ui/TutorialWindows.hpp"
 #include "ui/UIController.hpp"
 #include "ui/overlay/GameOverlayWindowCtrl.hpp"
 #include "windows/CampaignLobbyWindowCtrl.hpp"
@@ -156,6 +157,7 @@ void RegisterTemplates() {
     MainMenuWindowCtrl::RegisterTemplate();
     MissionLoadingWindowCtrl::RegisterTemplate();
     GameWindows::RegisterTemplates();
+    TutorialWindows::RegisterTemplates();
     SettingsGroupUi::RegisterTemplates();
     DevTools::RegisterTemplates();
     ShopWindows::RegisterTemplates();
@@ -224,6 +226,7 @@ void Scenes::BuildMainScene(engine::Scene&) {
     if (GameObject* commander = Prepare("AIController")) commander->SetActive(true);
     if (GameObject* waves = Prepare("WaveGraphPlayerController")) waves->SetActive(true);
     if (GameObject* versus = Prepare("MultiplayerController")) versus->SetActive(true);
+    if (GameObject* tutorials = Prepare(TutorialWindows::kTutorialsObject)) tutorials->SetActive(true);
     if (GameObject* orchestrator = Prepare("SceneController")) {
         if (auto* scene = orchestrator->GetComponent<SceneController>()) scene->UIRoot = uiRoot;
         orchestrator->SetActive(true);

@@ -12,7 +12,8 @@
 // the interface root with the window host ("UIRoot", no backdrop of its own: the world shows where no
 // window covers it), the sound mixer ("SoundController"), the analytics front ("AnalyticsController"), the
 // advertising gate with the notification schedule, the review request and the world clock
-// ("PlatformServices") and the battle orchestrator with its containers ("SceneController").
+// ("PlatformServices"), the tutorials ("Tutorials") and the battle orchestrator with its containers
+// ("SceneController").
 //
 // Templates may be registered again under the same name (tests replace a part with one that observes
 // it); the scenes instantiate them by name.

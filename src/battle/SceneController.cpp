@@ -533,6 +533,8 @@ void SceneController::UnloadMission() {
 
     if (UIController* ui = UIController::Current()) ui->OnMissionUnloaded();
     if (TutorialController* tutorials = TutorialController::instance.get()) tutorials->OnMissionUnloaded();
+    if (TutorialSingleMissionController* single = TutorialSingleMissionController::instance.get())
+        single->OnMissionUnloaded();
 
     StopRefillMoney();
     StopBattleSounds();

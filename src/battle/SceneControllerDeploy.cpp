@@ -200,6 +200,10 @@ void SceneController::OnStopDragAndDrop(engine::Vector3 point) {
         lastDroppedUnit = item;
         if (item) StartPrepareFill(itemId);
         if (item && isMaskActivatedUser) item->ActivateMask(true);
+        // The second mission's tutorial waits for its first grenade.
+        if (TutorialController* tutorials = TutorialController::instance.get();
+            item && currentMission == 2 && tutorials && tutorials->dragGranadeStepIsPlaying)
+            tutorials->OnAfterDragAndDrop();
         PlaySound(record->dropSound, 1);
         IncrementUsedItems(itemId);
     }

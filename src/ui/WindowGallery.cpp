@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/SceneController.hpp"
 #include "engine/platform/Image.hpp"
 #include "engine/platform/ScriptPlayer.hpp"
 #include "engine/storage/Files.hpp"
@@ -12,6 +13,7 @@
 #include "ui/WindowController.hpp"
 #include "ui/widgets/WidgetGalleryWindowCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
+#include "windows/MissionLoadingWindowCtrl.hpp"
 
 WindowGallery::WindowGallery(std::string folder) : folder_(std::move(folder)) {
     for (const UIController::WindowTemplate& window : UIController::WindowTemplates())
@@ -43,6 +45,16 @@ void WindowGallery::Step() {
     }
     switch (phase_) {
         case Phase::WaitForMenu:
+            // A fresh data folder starts in the first mission's tutorial; the windows open over the menu.
+            if (SceneController* scene = SceneController::Current(); scene && scene->warStarted) {
+                if (MissionLoadingWindowCtrl* loading = MissionLoadingWindowCtrl::instance.get();
+                    ClosableWindowCtrl::IsActive(loading))
+                    loading->Close();
+                scene->Pause(false);
+                scene->UnloadMission();
+                if (UIController* ui = UIController::Current()) ui->ShowMainMenuWindow();
+                return;
+            }
             if (MainMenuWindowCtrl::instance && MainMenuWindowCtrl::instance->IsActive() &&
                 UIController::Current()) {
                 phase_ = Phase::Closing;  // a pause before the first window, so the menu has settled

@@ -9,6 +9,10 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MessageLogItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaceholderWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressPanelCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialSingleMissionController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialTooltipCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIBehaviour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitPreview.cpp

@@ -30,6 +30,7 @@
 #include "services/SoundController.hpp"
 #include "store/LocalStore.hpp"
 #include "ui/TutorialController.hpp"
+#include "ui/TutorialTooltipCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "ui/widgets/DefaultButtonCtrl.hpp"
@@ -175,7 +176,8 @@ void MainMenuWindowCtrl::Refresh() {
     }
     if (NotifyButtonCtrl* truck = TruckButton.get()) truck->ShowNotificationComponent(false, "");
     RefreshOtherGamesButton();
-    // Tutorial tooltips are not built yet: nothing below the menu to refresh.
+    for (TutorialTooltipCtrl* tooltip : gameObject().GetComponentsInChildren<TutorialTooltipCtrl>(false))
+        tooltip->Refresh();
     RefreshLocationItem(L::LOCATION_1);
 }
 
@@ -375,6 +377,8 @@ void MainMenuWindowCtrl::OnClickToopsButtonListener() {
     DefaultButtonCtrl::EnableAllButtons();
     // The battle button the step hid comes back, or the menu would have none for the rest of the session.
     Show(MissionsButton, true);
+    if (TutorialController* tutorials = TutorialController::instance.get())
+        tutorials->PlayTutorialUpgradesStep2();
 }
 
 void MainMenuWindowCtrl::PlayDailyRewardsTutorial() {

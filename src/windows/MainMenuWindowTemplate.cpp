@@ -34,6 +34,7 @@
 #include "engine/ui/theme/UIBuilders.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/ScrollRect.hpp"
+#include "ui/TutorialTooltipCtrl.hpp"
 #include "ui/UIController.hpp"
 #include "ui/widgets/DefaultButtonCtrl.hpp"
 #include "ui/widgets/NotifyButtonCtrl.hpp"
@@ -464,6 +465,12 @@ void BuildWindow(GameObject& root) {
     GameObject& battleMission = Box(*battle.root, "Mission", {0.5f, 0}, {0.5f, 0}, {0, 14}, {540, 48});
     window.MissionsButtonText = &Caption(battleMission, "Text", "", fonts.body, kCream, true);
     window.MissionsButton = battle.root;
+
+    // One-time hints on the first doors a new player meets.
+    using Tip = ToolTipComponentCtrl::Direction;
+    TutorialTooltipCtrl::Attach(*battle.root, "mission_play_button", "Play the next mission!", Tip::TOP);
+    TutorialTooltipCtrl::Attach(*troops.root, "units_button", "Upgrade your troops", Tip::RIGHT);
+    TutorialTooltipCtrl::Attach(*truck.root, "truck_button", "Upgrade your truck", Tip::RIGHT);
 
     // The location details ("show_extra"): the location tabs under the map, and the way back.
     GameObject& details = Box(root, "LocationDetails", {0.5f, 0}, {0.5f, 0}, {0, 20}, {1384, 176});

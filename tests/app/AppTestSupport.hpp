@@ -30,6 +30,7 @@
 #include "engine/storage/Files.hpp"
 #include "engine/storage/MemoryPreferenceStore.hpp"
 #include "engine/storage/PlayerPrefs.hpp"
+#include "engine/storage/SqlitePreferenceStore.hpp"
 #include "engine/testing/TestHost.hpp"
 #include "engine/time/Random.hpp"
 #include "services/IO.hpp"
@@ -150,6 +151,16 @@ protected:
     }
 
     std::string ActiveSceneName() const { return engine::SceneManager::GetActiveScene().name(); }
+
+    // A new player goes from start-up straight into the first mission's tutorial; a test about the menus
+    // starts as a player whose first tutorial (112) counts as played, so start-up opens the main menu.
+    // Written into the store in use and into the data folder's progress file, which GameEntry::Start
+    // opens instead.
+    void MarkFirstTutorialPlayed() const {
+        engine::PlayerPrefs::SetInt("tutorial_112", 1);
+        if (auto file = engine::SqlitePreferenceStore::Open(folder + "/prefs.sqlite"))
+            file->SetInt("tutorial_112", 1);
+    }
 
     std::unique_ptr<engine::TestHost> host = std::make_unique<engine::TestHost>();
     std::string folder;

@@ -38,6 +38,8 @@ class HostStartupTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        // These start-ups are about the menus: the first mission's tutorial counts as played.
+        MarkFirstTutorialPlayed();
         engine::Application::ResetQuit();
         AppServices::InstallMessageBox(std::make_unique<engine::SdlMessageBox>(
             [this](engine::MessageBoxKind, const std::string& title, const std::string& message) {
@@ -132,7 +134,12 @@ TEST_F(HostStartupTest, AGarbageSaveIsKeptAsideAndThePlayerIsToldOnce) {
     test_support::WriteRaw(PrefsPath(), "garbage where the saved game was");
     LogRecorder log;
     ASSERT_TRUE(StartToMainMenu());
-    EXPECT_EQ(Label("Nickname"), "Player");
+    // The progress starts afresh: a new player, who goes straight into the first mission.
+    ASSERT_TRUE(LocalStore::instance);
+    EXPECT_EQ(LocalStore::instance->nickname(), "Player");
+    EXPECT_EQ(LocalStore::instance->GetWins(Data::LocationType::LOCATION_1), 0);
+    EXPECT_EQ(SceneController::Current()->currentMission, 1);
+    EXPECT_TRUE(SceneController::Current()->warStarted);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("could not be read (not a database)"), std::string::npos) << boxes[0];
     bool kept = false;

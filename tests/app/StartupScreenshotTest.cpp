@@ -16,7 +16,14 @@
 namespace app_test {
 namespace {
 
-using StartupScreenshotTest = AppTest;
+class StartupScreenshotTest : public AppTest {
+protected:
+    // These start-ups are about the menus: the first mission's tutorial counts as played.
+    void SetUp() override {
+        AppTest::SetUp();
+        MarkFirstTutorialPlayed();
+    }
+};
 
 TEST_F(StartupScreenshotTest, LoadingScreenThenMainScene) {
     std::filesystem::create_directories(LANEWAR_APP_SCREENSHOTS);

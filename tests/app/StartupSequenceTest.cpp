@@ -88,6 +88,8 @@ class StartupSequenceTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        // These start-ups are about the menus: the first mission's tutorial counts as played.
+        MarkFirstTutorialPlayed();
         Events().clear();
         BarValues().clear();
         engine::Templates::Register("ProgressPanel", [](engine::GameObject& root) {

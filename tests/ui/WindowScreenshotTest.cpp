@@ -21,7 +21,14 @@
 namespace app_test {
 namespace {
 
-using WindowScreenshotTest = AppTest;
+class WindowScreenshotTest : public AppTest {
+protected:
+    // These start-ups are about the menus: the first mission's tutorial counts as played.
+    void SetUp() override {
+        AppTest::SetUp();
+        MarkFirstTutorialPlayed();
+    }
+};
 
 TEST_F(WindowScreenshotTest, EscapeClosesTheWindowOverTheMainMenu) {
     std::filesystem::create_directories(LANEWAR_UI_SCREENSHOTS);

@@ -34,6 +34,8 @@ protected:
     void StartWith(int wins, int width, int height) {
         std::filesystem::create_directories(LANEWAR_WINDOWS_SCREENSHOTS);
         if (wins > 0) engine::PlayerPrefs::SetInt("location_1_wins", wins);
+        // A fresh profile that has been through the first mission's tutorial, or start-up goes into it.
+        MarkFirstTutorialPlayed();
         host->EnableHeadlessRendering(width, height);
         engine::SceneManager::LoadSceneImmediate(Scenes::kLoadingScene);
         ASSERT_TRUE(host->RunUntil(

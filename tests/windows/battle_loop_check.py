@@ -13,10 +13,12 @@ each from a copy of that profile and with the same seed:
   N"); a second run with the same taps up to that frame takes the result screenshot once its banner
   has gone, taps OK, and takes the collection and the main menu. The location's wins in the
   preference store are then 4 and the coins rose by the coins the result window showed (the mission's
-  first-win coin reward, scaled by the game's reward multiplier).
-- defeat: from the progress the victory left, mission 5 with no input (in missions 1 to 4 the enemy
-  never leaves trench 0, so only a later mission can be lost by waiting); the result window opens as
-  a defeat and the wins stay 4.
+  first-win coin reward, scaled by the game's reward multiplier); the result stored the booster pack
+  that mission 5 unlocks (658) as the booster tutorial due.
+- defeat: from the progress the victory left, with that booster tutorial marked as seen (its dialog
+  would pause the battle until tapped), mission 5 with no input (in missions 1 to 4 the enemy never
+  leaves trench 0, so only a later mission can be lost by waiting); the result window opens as a
+  defeat and the wins stay 4.
 - drag: with rage from the riflemen's kills, the grenade's button arms it and a drag over the lane
   shows the range circle about the front unit (the lane lightens under it) and the green drop marker
   under the finger, mid-drag; the release clears both.
@@ -214,6 +216,9 @@ def main():
         # ---- defeat ----
         won = os.path.join(tmp, "victory")
         if os.path.isdir(won):
+            if pref(won, "booster_tutorial_needed") != 658:
+                failures.append("the victory did not store pack 658 as the booster tutorial due")
+            set_pref(won, "booster_tutorial_needed", -1)
             data = os.path.join(tmp, "defeat")
             shutil.copytree(won, data)
             code, output = run(exe, data, [], 60 * 330, folder, "defeat-probe", mission=MISSION + 1)

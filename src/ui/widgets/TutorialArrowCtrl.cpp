@@ -25,7 +25,12 @@ void TutorialArrowCtrl::SetTarget(engine::GameObject* target) {
 }
 
 void TutorialArrowCtrl::LateUpdate() {
-    if (_target) Place();
+    if (!_target) return;
+    // A window opened after the arrow (the panel it points into, say) must not cover it.
+    if (engine::GameObject* parent = gameObject().parent();
+        parent && parent->childCount() > 0 && parent->GetChild(parent->childCount() - 1) != &gameObject())
+        gameObject().SetAsLastSibling();
+    Place();
 }
 
 void TutorialArrowCtrl::Place() {
@@ -36,14 +41,21 @@ void TutorialArrowCtrl::Place() {
     if (target == nullptr || rect == nullptr || parentRect == nullptr) return;
     rect->SetLocalEulerAngles({rect->localEulerAngles().x, rect->localEulerAngles().y, angle});
 
-    // The target's screen point: through its canvas when it has one, else through the battle camera.
+    // The target's screen point: through its canvas when it has one, else through the battle camera. An
+    // interface element is pointed at in the middle of its rectangle, wherever its pivot lies.
     const engine::Canvas* targetCanvas = target->GetComponentInParent<engine::Canvas>(true);
     const engine::Camera* camera = engine::Camera::main();
+    engine::Vector3 point = target->transform().position();
+    if (const engine::RectTransform* area = engine::RectTransform::Of(*target)) {
+        engine::Vector3 corners[4];
+        area->GetWorldCorners(corners);
+        point = (corners[0] + corners[2]) * 0.5f;
+    }
     engine::Vector2 screen;
     if (targetCanvas != nullptr)
-        screen = targetCanvas->WorldToScreenPoint(target->transform().position());
+        screen = targetCanvas->WorldToScreenPoint(point);
     else if (camera != nullptr) {
-        const engine::Vector3 p = camera->WorldToScreenPoint(target->transform().position());
+        const engine::Vector3 p = camera->WorldToScreenPoint(point);
         screen = {p.x, p.y};
     } else
         return;

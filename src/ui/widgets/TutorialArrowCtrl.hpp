@@ -3,7 +3,8 @@
 // the side it points from and rotated by `angle` (degrees; at 0 it stands above the target pointing
 // down, 90 to its left pointing right, 180 below pointing up, -90 to its right pointing left; any
 // other angle only rotates it, over the target). The picture (`Arrow`) stays hidden from SetTarget
-// until the arrow's first placement. UIController::ShowTutorialArrow makes one and moves it.
+// until the arrow's first placement. UIController::ShowTutorialArrow makes one and moves it. While it
+// has a target it stays the last of its siblings, so a window opened after it does not cover it.
 //
 // The distance from the target is half a world unit of the battle camera, turned into screen pixels
 // (a target on an interface canvas has no world units of its own).
