@@ -86,8 +86,10 @@ protected:
         host->EnableHeadlessRendering(width_, height_);
         return reached;
     }
-    // Two drawn frames, then the picture.
+    // A moment for the window that just left to fade out, two drawn frames, then the picture.
     void Picture(const std::string& name) {
+        host->Frames(20);
+        host->EnableHeadlessRendering(width_, height_);
         host->Frames(2);
         EXPECT_TRUE(host->SaveScreenshot(Shot(name))) << name;
     }
