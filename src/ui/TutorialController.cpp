@@ -25,6 +25,7 @@
 #include "units/SceneItemBaseCtrl.hpp"
 #include "units/SceneItemWalkHelperCtrl.hpp"
 #include "windows/MainMenuWindowCtrl.hpp"
+#include "windows/TroopsWindowCtrl.hpp"
 
 namespace {
 
@@ -432,9 +433,8 @@ void TutorialController::PlayTutorialUpgradesStep2() {
 
 engine::Routine TutorialController::_PlayTutorialUpgradesStep2() {
     co_await engine::WaitForSeconds(0.1f);
-    WindowController* host = WindowController::instance.get();
-    const ClosableWindowCtrl* troops = host ? host->LatestWindow(UIController::TroopsWindow) : nullptr;
-    if (ClosableWindowCtrl::IsActive(troops) && troopsUpgradesTutorial) troopsUpgradesTutorial();
+    if (TroopsWindowCtrl* troops = TroopsWindowCtrl::instance.get(); ClosableWindowCtrl::IsActive(troops))
+        troops->PlayUpgradesTutorial();
 }
 
 void TutorialController::_PlayTutorialUpgrades() {

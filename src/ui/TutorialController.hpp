@@ -22,7 +22,7 @@
 //
 // The upgrades tutorial (695) runs in every configuration: the main menu points at its troops button
 // and calls PlayTutorialUpgradesStep2 on its tap; 0.1 s later the troops window, when open, points at
-// its upgrade button (through troopsUpgradesTutorial, which the troops window installs).
+// its upgrade button.
 
 #include <functional>
 #include <memory>
@@ -63,9 +63,6 @@ public:
     engine::Ref<SceneItemBaseCtrl> _soldier;
     engine::Ref<ItemButtonCtrl> _granadeButton;
     bool dragGranadeStepIsPlaying = false;
-
-    // Called by the troops window's upgrades step when the troops window is open (installed by it).
-    static inline std::function<void()> troopsUpgradesTutorial;
 
     void Awake() override;
     void OnDestroy() override;

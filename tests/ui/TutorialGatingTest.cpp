@@ -7,8 +7,12 @@
 #include "UiTestSupport.hpp"
 #include "data/BattleRecords.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "ui/TutorialController.hpp"
 #include "ui/TutorialSingleMissionController.hpp"
+#include "ui/widgets/TutorialArrowCtrl.hpp"
+#include "windows/TroopsWindowCtrl.hpp"
+#include "windows/UnitsStatsComponentCtrl.hpp"
 
 namespace ui_test {
 namespace {
@@ -96,6 +100,26 @@ TEST_F(TutorialGatingTest, ARecordNamingNoScriptStartsNothingAndLeavesTheBattleF
     EXPECT_FALSE(tutorials->isTutorialPlaying);
     EXPECT_FALSE(tutorials->_tutorialCoroutine.running());
     EXPECT_EQ(errors, 1);
+}
+
+TEST_F(TutorialGatingTest, TheUpgradesStepPointsAtTheTroopsWindowsUpgradeOnceItIsOpen) {
+    TroopsWindowCtrl::RegisterTemplates();
+    // Without the troops window the step does nothing.
+    tutorials->PlayTutorialUpgradesStep2();
+    host.RunFor(0.2f);
+    EXPECT_EQ(Ui().tutorialArrow(), nullptr);
+
+    Ui().ShowTroopsWindow("main_menu", TroopsWindowType::TROOPS);
+    TroopsWindowCtrl* troops = TroopsWindowCtrl::instance.get();
+    ASSERT_TRUE(ClosableWindowCtrl::IsActive(troops));
+    tutorials->PlayTutorialUpgradesStep2();
+    host.Frame();
+    EXPECT_EQ(Ui().tutorialArrow(), nullptr);  // 0.1 s later
+    host.RunFor(0.2f);
+    ASSERT_NE(Ui().tutorialArrow(), nullptr);
+    ASSERT_TRUE(troops->UnitsStatsComponent && troops->UnitsStatsComponent->ActionButton);
+    EXPECT_EQ(Ui().tutorialArrow()->target(), &troops->UnitsStatsComponent->ActionButton->gameObject());
+    EXPECT_FLOAT_EQ(Ui().tutorialArrow()->angle, 90);
 }
 
 }  // namespace
