@@ -42,6 +42,7 @@ protected:
         width_ = width;
         height_ = height;
         host->EnableHeadlessRendering(width, height);
+        MarkFirstTutorialPlayed();
         GameEntry::Start();
         ASSERT_TRUE(host->RunUntil(
             [] { return ClosableWindowCtrl::IsActive(MainMenuWindowCtrl::instance.get()); }, 1200));
