@@ -64,7 +64,7 @@ void SlotItemCtrl::RegisterTemplate() {
         engine::GameObject& locked = TroopsWidgets::Tag(root, "LockedPanel", "X", {0.35f, 0.36f, 0.40f, 1},
                                                         {0.5f, 0.5f}, {0, 0}, {58, 58});
         engine::GameObject& ads =
-            TroopsWidgets::Tag(root, "PurchaseByAdsPanel", "AD", c.accent, {0.5f, 0.5f}, {0, 0}, {58, 58});
+            TroopsWidgets::Tag(root, "PurchaseByAdsPanel", "+1", c.accent, {0.5f, 0.5f}, {0, 0}, {58, 58});
         ads.SetActive(false);
         auto& button = root.AddComponent<engine::Button>();
         root.AddComponent<DefaultButtonCtrl>();

@@ -21,6 +21,7 @@
 #include "windows/SlotItemCtrl.hpp"
 #include "windows/TroopsWindowCtrl.hpp"
 #include "windows/TroopsWindows.hpp"
+#include "windows/UnitsStatsComponentCtrl.hpp"
 
 namespace windows_test {
 namespace {
@@ -203,6 +204,37 @@ TEST_F(DeckTest, TheHelpOpensByItselfUpToSevenWins) {
         deck->Close();
         host.Frames(30);
     }
+}
+
+TEST_F(DeckTest, TheMiniWindowOverTheDeckHiresIntoItAndUnequips) {
+    constexpr int kGrenadier = 252;  // rank 5, 500 coins
+    store->SetXp(items->GetPlayerLevelItem(5)->requiredXP);
+    store->SetCoinCount(1000);
+    store->RemoveFromDeck(kRifleman);
+    DeckWindowCtrl* deck = OpenDeck();
+    DeckUnitItemCtrl* card = Card(*deck, kGrenadier);
+    ASSERT_TRUE(Shown(card->NewIndicator)) << "not hired yet";
+    deck->OnClickItem(*card);
+    host.Frames(10);  // the panel is built after 0.1 s
+    auto* mini = Latest<TroopsWindowCtrl>(UIController::TroopsWindowMini);
+    ASSERT_TRUE(Open(mini));
+    mini->UnitsStatsComponent->OnClickActionButton();
+    EXPECT_TRUE(store->IsTroopHired(kGrenadier));
+    EXPECT_FALSE(Shown(Card(*deck, kGrenadier)->NewIndicator)) << "the deck window was redrawn";
+    const std::vector<int> strip = Order(*deck->DeckDataList);
+    EXPECT_NE(std::find(strip.begin(), strip.end(), kGrenadier), strip.end()) << "a free slot took it";
+
+    host.Frames(30);
+    deck->OnClickItem(*Card(*deck, kGrenadier));  // a hired unit in the deck: out
+    deck->OnClickItem(*Card(*deck, kGrenadier));  // and in again
+    Ui().ShowTroopsWindowMini(kGrenadier);
+    host.Frames(10);
+    mini = Latest<TroopsWindowCtrl>(UIController::TroopsWindowMini);
+    ASSERT_TRUE(Shown(mini->UnequipButton));
+    mini->OnClickUnequipButton();
+    const std::vector<int> after = store->GetDeck();
+    EXPECT_EQ(std::find(after.begin(), after.end(), kGrenadier), after.end());
+    EXPECT_TRUE(mini->isClosing);
 }
 
 // ---- The second card form ----
