@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "services/MediationController.hpp"
 #include "store/LocalStore.hpp"
+#include "ui/TutorialController.hpp"
 #include "ui/UIController.hpp"
 #include "ui/WindowController.hpp"
 #include "ui/widgets/DefaultButtonCtrl.hpp"
@@ -145,6 +146,7 @@ void TroopsWindowCtrl::OnClickActionButtonListener() {
     tutorialListening_ = false;
     if (UIController* ui = UIController::Current()) ui->HideTutorialArrow();
     DefaultButtonCtrl::EnableAllButtons();
+    if (TutorialController* tutorials = TutorialController::instance.get()) tutorials->StopTutorial();
     if (LocalStore* store = LocalStore::instance) store->MarkTutorialAsPlayed(kUpgradesTutorial);
 }
 
