@@ -3,6 +3,7 @@
 #include "windows/AdWindowCtrl.hpp"
 #include "windows/AlertWindowCtrl.hpp"
 #include "windows/CollectRewardsWindowCtrl.hpp"
+#include "windows/CompanyLogoWindowCtrl.hpp"
 #include "windows/CrateOpenWindowCtrl.hpp"
 #include "windows/DailyRewardsWindowCtrl.hpp"
 #include "windows/DealPopupWindowCtrl.hpp"
@@ -25,6 +26,7 @@ void GameWindows::RegisterTemplates() {
     AdWindowCtrl::RegisterTemplate();
     ItemUnlockedWindowCtrl::RegisterTemplate();
     LoginWindowCtrl::RegisterTemplate();
+    CompanyLogoWindowCtrl::RegisterTemplate();
     CollectRewardsWindowCtrl::RegisterTemplate();
     CrateOpenWindowCtrl::RegisterTemplate();
     DailyRewardsWindowCtrl::RegisterTemplate();

@@ -44,6 +44,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AlertWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CollectItemCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CollectRewardsWindowCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompanyLogoWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemUnlockedWindowCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoginWindowCtrl.cpp

@@ -8,10 +8,13 @@
 
 #include "WindowsTestSupport.hpp"
 #include "engine/ui/graphics/UIImage.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/InputField.hpp"
 #include "services/AdController.hpp"
+#include "ui/PlaceholderWindowCtrl.hpp"
 #include "windows/AdWindowCtrl.hpp"
 #include "windows/AlertWindowCtrl.hpp"
+#include "windows/CompanyLogoWindowCtrl.hpp"
 #include "windows/ItemUnlockedWindowCtrl.hpp"
 #include "windows/LoginWindowCtrl.hpp"
 #include "windows/MessageWindowCtrl.hpp"
@@ -216,6 +219,20 @@ TEST_F(DialogWindowsTest, OverlayMessageIsClosedByItsOpenerAndLoginBuildsItsBody
     login->OnClickLoginButton();
     EXPECT_EQ(login->loginRequest.ToString(), R"({"uid":"sergeant"})");
     EXPECT_TRUE(Open(login));
+}
+
+TEST_F(DialogWindowsTest, TheCompanyLogoIsARealWindowThatATapAnywhereCloses) {
+    ASSERT_FALSE(PlaceholderWindowCtrl::IsStandIn(UIController::CompanyLogoWindow));
+    Ui().ShowCompanyLogoWindow();
+    const engine::Ref<CompanyLogoWindowCtrl> logo = CompanyLogoWindowCtrl::instance;
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(Open(logo.get()));
+    logo->gameObject().GetComponent<engine::Button>()->onClick().Invoke();
+    host.RunFor(0.5f);
+    EXPECT_FALSE(Open(logo.get()));
+    Ui().ShowCompanyLogoWindow();  // the one window of its name comes back
+    EXPECT_EQ(CompanyLogoWindowCtrl::instance.get(), logo.get());
+    EXPECT_TRUE(Open(logo.get()));
 }
 
 }  // namespace
