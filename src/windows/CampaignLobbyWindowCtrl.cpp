@@ -256,21 +256,7 @@ void CampaignLobbyWindowCtrl::RegisterTemplate() {
         UI::Place(tabsObject, {0.5f, 1}, {0, -40}, {700, 80});
         tabsObject.SetActive(false);
         auto& tabs = tabsObject.AddComponent<TabComponentCtrl>();
-        const char* names[] = {"MISSION", "BOSSES"};
-        for (int i = 0; i < 2; ++i) {
-            engine::ButtonParts button =
-                UI::Button(tabsObject, std::string("Tab") + names[i], names[i], {0.5f, 0.5f},
-                           {(i - 0.5f) * 330, 0}, {310, 72}, engine::ButtonStyle::Secondary);
-            auto& tab = button.root->AddComponent<TabItemButtonCtrl>();
-            tab.BG = button.background;
-            tab.normalColor = c.secondary;
-            tab.selectColor = c.accent;
-            tabs.tabs.push_back(&tab);
-            const engine::Ref<TabItemButtonCtrl> tabRef(&tab);
-            UI::OnTap(button, [tabRef] {
-                if (TabItemButtonCtrl* t = tabRef.get()) t->OnClickThis();
-            });
-        }
+        UI::TabButtons(tabsObject, tabs, {"MISSION", "BOSSES"}, 330, {310, 72});
         tabs.selectedTabIndex = -1;
 
         // The mission tab.

@@ -210,21 +210,7 @@ void MissionsWindowCtrl::RegisterTemplates() {
         engine::GameObject& tabsObject = Box(top, "TabComponent", {0.5f, 0.5f}, {0, 0}, {960, 80});
         tabsObject.SetActive(false);
         auto& tabs = tabsObject.AddComponent<MissionTypeTabComponentCtrl>();
-        const char* names[] = {"CAMPAIGN", "BOSSES", "CHALLENGES"};
-        for (int i = 0; i < 3; ++i) {
-            engine::ButtonParts button =
-                UI::Button(tabsObject, std::string("Tab") + names[i], names[i], {0.5f, 0.5f},
-                           {(i - 1) * 310.0f, 0}, {296, 72}, engine::ButtonStyle::Secondary);
-            auto& tab = button.root->AddComponent<TabItemButtonCtrl>();
-            tab.BG = button.background;
-            tab.normalColor = c.secondary;
-            tab.selectColor = c.accent;
-            tabs.tabs.push_back(&tab);
-            const engine::Ref<TabItemButtonCtrl> tabRef(&tab);
-            UI::OnTap(button, [tabRef] {
-                if (TabItemButtonCtrl* t = tabRef.get()) t->OnClickThis();
-            });
-        }
+        UI::TabButtons(tabsObject, tabs, {"CAMPAIGN", "BOSSES", "CHALLENGES"}, 310, {296, 72});
         tabs.selectedTabIndex = -1;
         tabsObject.SetActive(true);
         engine::ButtonParts noAds = UI::Button(content, "NoAdsButton", "NO ADS", {1, 1}, {-110, -40},

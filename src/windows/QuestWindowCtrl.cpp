@@ -426,21 +426,7 @@ void QuestWindowCtrl::RegisterTemplate() {
         UI::Place(tabsObject, {0.5f, 1}, {0, -45}, {1400, 80});
         tabsObject.SetActive(false);
         auto& tabs = tabsObject.AddComponent<TabComponentCtrl>();
-        const char* names[] = {"DAILY", "ACHIEVEMENTS"};
-        for (int i = 0; i < 2; ++i) {
-            engine::ButtonParts button =
-                UI::Button(tabsObject, std::string("Tab") + names[i], names[i], {0.5f, 0.5f},
-                           {(i - 0.5f) * 360, 0}, {340, 72}, engine::ButtonStyle::Secondary);
-            auto& tab = button.root->AddComponent<TabItemButtonCtrl>();
-            tab.BG = button.background;
-            tab.normalColor = c.secondary;
-            tab.selectColor = c.accent;
-            tabs.tabs.push_back(&tab);
-            const engine::Ref<TabItemButtonCtrl> tabRef(&tab);
-            UI::OnTap(button, [tabRef] {
-                if (TabItemButtonCtrl* t = tabRef.get()) t->OnClickThis();
-            });
-        }
+        UI::TabButtons(tabsObject, tabs, {"DAILY", "ACHIEVEMENTS"}, 360, {340, 72});
         tabs.selectedTabIndex = -1;
 
         engine::GameObject& streakObject = engine::CreateUIObject("QuestStreak", &content);

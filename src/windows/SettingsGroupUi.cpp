@@ -20,6 +20,7 @@
 #include "engine/ui/widgets/InputField.hpp"
 #include "services/AnalyticsController.hpp"
 #include "ui/widgets/DefaultButtonCtrl.hpp"
+#include "ui/widgets/TabComponentCtrl.hpp"
 #include "ui/widgets/WidgetTemplates.hpp"
 #include "windows/FeedbackWindowCtrl.hpp"
 #include "windows/LanguageSelectionWindowCtrl.hpp"
@@ -47,6 +48,27 @@ engine::ButtonParts SettingsGroupUi::Button(engine::GameObject& parent, const st
     Place(*parts.root, anchor, position, size);
     parts.root->AddComponent<DefaultButtonCtrl>();
     return parts;
+}
+
+void SettingsGroupUi::TabButtons(engine::GameObject& bar, TabComponentCtrl& tabs,
+                                 std::initializer_list<const char*> names, float step, engine::Vector2 size) {
+    const engine::ThemeColors& c = engine::Theme::colors();
+    const float middle = (static_cast<float>(names.size()) - 1) / 2;
+    float i = 0;
+    for (const char* name : names) {
+        engine::ButtonParts button = Button(bar, std::string("Tab") + name, name, {0.5f, 0.5f},
+                                            {(i - middle) * step, 0}, size, engine::ButtonStyle::Secondary);
+        auto& tab = button.root->AddComponent<TabItemButtonCtrl>();
+        tab.BG = button.background;
+        tab.normalColor = c.secondary;
+        tab.selectColor = c.accent;
+        tabs.tabs.push_back(&tab);
+        const engine::Ref<TabItemButtonCtrl> tabRef(&tab);
+        OnTap(button, [tabRef] {
+            if (TabItemButtonCtrl* t = tabRef.get()) t->OnClickThis();
+        });
+        ++i;
+    }
 }
 
 void SettingsGroupUi::OnTap(const engine::ButtonParts& button, std::function<void()> action) {

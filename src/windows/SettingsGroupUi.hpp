@@ -9,6 +9,7 @@
 // bound to a window method holds the window by handle and does nothing once the window is gone.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/core/UITypes.hpp"
 #include "engine/ui/theme/UIBuilders.hpp"
+
+class TabComponentCtrl;
 
 namespace engine {
 class InputField;
@@ -33,6 +36,10 @@ struct SettingsGroupUi {
                                       const std::string& label, engine::Vector2 anchor,
                                       engine::Vector2 position, engine::Vector2 size,
                                       engine::ButtonStyle style = engine::ButtonStyle::Primary);
+    // A row of secondary-style tab buttons centred in `bar`, `step` apart centre to centre, each `size`:
+    // added to `tabs` in order, tinted with the theme's accent while selected. A tap selects its tab.
+    static void TabButtons(engine::GameObject& bar, TabComponentCtrl& tabs,
+                           std::initializer_list<const char*> names, float step, engine::Vector2 size);
     // Runs `action` on every tap of a button built by Button (after the button's own listeners).
     static void OnTap(const engine::ButtonParts& button, std::function<void()> action);
     // The action that calls `method` on `window` while the window exists.

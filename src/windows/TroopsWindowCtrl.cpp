@@ -158,7 +158,6 @@ using UI = SettingsGroupUi;
 
 void BuildFull(engine::GameObject& root) {
     engine::Theme::Init();
-    const engine::ThemeColors& c = engine::Theme::colors();
     engine::RectTransform::Ensure(root).StretchToParent();
     engine::WindowFrameParts frame = engine::UIBuilders::WindowFrame(root, "TROOPS", {1700, 860});
     engine::GameObject& content = frame.content->gameObject();
@@ -180,21 +179,7 @@ void BuildFull(engine::GameObject& root) {
     UI::Place(tabsObject, {0, 1}, {560, -56}, {520, 72});
     tabsObject.SetActive(false);
     auto& tabs = tabsObject.AddComponent<TabComponentCtrl>();
-    const char* names[] = {"TROOPS", "BOOSTERS"};
-    for (int i = 0; i < 2; ++i) {
-        engine::ButtonParts button =
-            UI::Button(tabsObject, std::string("Tab") + names[i], names[i], {0.5f, 0.5f},
-                       {(i - 0.5f) * 250, 0}, {236, 64}, engine::ButtonStyle::Secondary);
-        auto& tab = button.root->AddComponent<TabItemButtonCtrl>();
-        tab.BG = button.background;
-        tab.normalColor = c.secondary;
-        tab.selectColor = c.accent;
-        tabs.tabs.push_back(&tab);
-        const engine::Ref<TabItemButtonCtrl> tabRef(&tab);
-        UI::OnTap(button, [tabRef] {
-            if (TabItemButtonCtrl* t = tabRef.get()) t->OnClickThis();
-        });
-    }
+    UI::TabButtons(tabsObject, tabs, {"TROOPS", "BOOSTERS"}, 250, {236, 64});
     tabs.tabContents = {&troopsPage, &boostersPage};
     tabs.selectedTabIndex = -1;
 
