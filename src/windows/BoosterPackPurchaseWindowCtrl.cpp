@@ -13,6 +13,7 @@
 #include "ui/UtilsUi.hpp"
 #include "ui/WindowOptions.hpp"
 #include "ui/widgets/ResourceItemCtrl.hpp"
+#include "windows/ShopPurchase.hpp"
 #include "windows/WindowParts.hpp"
 
 namespace {
@@ -126,16 +127,7 @@ void BoosterPackPurchaseWindowCtrl::RegisterTemplate() {
         engine::Text& description =
             WindowParts::BandLabel(content, "DescriptionText", "", sizes.body, c.textMuted, 290, 70);
         engine::Text& count = WindowParts::BandLabel(content, "CountText", "", sizes.body, c.text, 360, 50);
-        WindowParts::BandLabel(content, "PaymentNote",
-                               "Paid with in-game currency. No real money is charged.", sizes.small,
-                               c.textMuted, 410, 44);
-        engine::GameObject* costObject = engine::Instantiate(ResourceItemCtrl::kTemplate, &content);
-        ResourceItemCtrl* cost = costObject ? costObject->GetComponent<ResourceItemCtrl>() : nullptr;
-        if (costObject)
-            engine::RectTransform::Ensure(*costObject)
-                .Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {-200, 70}, {150, 90});
-        engine::ButtonParts buy = WindowParts::BottomButton(content, "BuyButton", "Buy", {150, 70}, {300, 96},
-                                                            engine::ButtonStyle::Success);
+        const PurchaseFooter footer = BuildPurchaseFooter(content, 410);
 
         auto& window = root.AddComponent<BoosterPackPurchaseWindowCtrl>();
         window.WindowAnimator = frame.animator;
@@ -143,8 +135,8 @@ void BoosterPackPurchaseWindowCtrl::RegisterTemplate() {
         window.NameText = &name;
         window.DescriptionText = &description;
         window.CountText = &count;
-        window.CostResourceItem = cost;
-        WindowParts::Bind(buy.button, window, &BoosterPackPurchaseWindowCtrl::OnClickBuyButton);
+        window.CostResourceItem = footer.cost;
+        WindowParts::Bind(footer.buy.button, window, &BoosterPackPurchaseWindowCtrl::OnClickBuyButton);
         WindowParts::Bind(frame.closeButton, window, &BoosterPackPurchaseWindowCtrl::Close);
     });
 }

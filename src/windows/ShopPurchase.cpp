@@ -168,25 +168,30 @@ void PurchaseItemWindowCtrl::RegisterTemplate() {
         row.childAlignment = engine::TextAnchor::MiddleCenter;
         row.childControlWidth = false;
         row.childControlHeight = false;
-        // Nothing is charged in real money here: every price is in the game's own currencies.
-        WindowParts::BandLabel(content, "PaymentNote",
-                               "Paid with in-game currency. No real money is charged.", sizes.small,
-                               c.textMuted, 420, 44);
-        engine::GameObject* costObject = engine::Instantiate(ResourceItemCtrl::kTemplate, &content);
-        ResourceItemCtrl* cost = costObject ? costObject->GetComponent<ResourceItemCtrl>() : nullptr;
-        if (costObject)
-            engine::RectTransform::Ensure(*costObject)
-                .Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {-200, 70}, {150, 90});
-        engine::ButtonParts buy = WindowParts::BottomButton(content, "BuyButton", "Buy", {150, 70}, {300, 96},
-                                                            engine::ButtonStyle::Success);
+        const PurchaseFooter footer = BuildPurchaseFooter(content, 420);
 
         auto& window = root.AddComponent<PurchaseItemWindowCtrl>();
         window.WindowAnimator = frame.animator;
         window.Image = &image;
         window.DescriptionText = &description;
         window.RewardsPanel = &rewards;
-        window.CostResourceItem = cost;
-        WindowParts::Bind(buy.button, window, &PurchaseItemWindowCtrl::OnClickBuyButton);
+        window.CostResourceItem = footer.cost;
+        WindowParts::Bind(footer.buy.button, window, &PurchaseItemWindowCtrl::OnClickBuyButton);
         WindowParts::Bind(frame.closeButton, window, &PurchaseItemWindowCtrl::OnClickCloseButton);
     });
+}
+
+PurchaseFooter BuildPurchaseFooter(engine::GameObject& content, float noteTop) {
+    // Nothing is charged in real money here: every price is in the game's own currencies.
+    WindowParts::BandLabel(content, "PaymentNote", "Paid with in-game currency. No real money is charged.",
+                           engine::Theme::fontSizes().small, engine::Theme::colors().textMuted, noteTop, 44);
+    PurchaseFooter footer;
+    if (engine::GameObject* costObject = engine::Instantiate(ResourceItemCtrl::kTemplate, &content)) {
+        footer.cost = costObject->GetComponent<ResourceItemCtrl>();
+        engine::RectTransform::Ensure(*costObject)
+            .Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {-200, 70}, {150, 90});
+    }
+    footer.buy = WindowParts::BottomButton(content, "BuyButton", "Buy", {150, 70}, {300, 96},
+                                           engine::ButtonStyle::Success);
+    return footer;
 }

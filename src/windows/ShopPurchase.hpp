@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "engine/core/Object.hpp"
+#include "engine/ui/theme/UIBuilders.hpp"
 #include "ui/ClosableWindowCtrl.hpp"
 
 namespace engine {
@@ -26,6 +27,14 @@ class UIImage;
 }  // namespace engine
 class ResourceItemCtrl;
 struct PurchaseItemWindowOptions;
+
+// The foot of a purchase window: the note that nothing is charged in real money (its top `noteTop`
+// below the content's top), the price tile and the buy button beside it.
+struct PurchaseFooter {
+    ResourceItemCtrl* cost = nullptr;
+    engine::ButtonParts buy;
+};
+PurchaseFooter BuildPurchaseFooter(engine::GameObject& content, float noteTop);
 
 struct IAPController {
     static void Buy(int shopItemId);
