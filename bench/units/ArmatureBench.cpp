@@ -45,25 +45,7 @@ struct Battle : BenchBattle {
 };
 
 void Run(benchmark::State& state, bool headless, bool armature) {
-    engine::Debug::SetConsoleEnabled(false);
-    {
-        engine::TestHost host;
-        if (headless) {
-            host.EnableHeadlessRendering(kWidth, kHeight);
-        } else {
-            host.EnableNullRendering(kWidth, kHeight);
-        }
-        Battle battle;
-        if (!battle.Start(host, armature)) {
-            state.SkipWithError("the battle did not start with the chosen renderer");
-            battle.Close();
-            return;
-        }
-        for (auto _ : state)
-            host.Frame();
-        battle.Close();
-    }
-    engine::Debug::SetConsoleEnabled(true);
+    RunBattleFrames<Battle>(state, headless, armature, kWidth, kHeight);
 }
 
 void BM_ArmatureUnitsHeadless(benchmark::State& state) {

@@ -6,6 +6,11 @@
 
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/testing/TestHost.hpp"
+
 class Items;
 class LocalStore;
 class SceneController;
@@ -34,3 +39,28 @@ struct BenchBattle {
     // Clears what Open registered and set (templates, store, preferences, configuration).
     void Close();
 };
+
+// Runs the bench's frames over a `Battle` of its own (Start(host, variant), Close()) on the software
+// renderer (`headless`) or the null back end, with the console quiet.
+template <class Battle>
+void RunBattleFrames(benchmark::State& state, bool headless, bool variant, int width, int height) {
+    engine::Debug::SetConsoleEnabled(false);
+    {
+        engine::TestHost host;
+        if (headless) {
+            host.EnableHeadlessRendering(width, height);
+        } else {
+            host.EnableNullRendering(width, height);
+        }
+        Battle battle;
+        if (!battle.Start(host, variant)) {
+            state.SkipWithError("the battle did not start with the chosen renderer");
+            battle.Close();
+            return;
+        }
+        for (auto _ : state)
+            host.Frame();
+        battle.Close();
+    }
+    engine::Debug::SetConsoleEnabled(true);
+}

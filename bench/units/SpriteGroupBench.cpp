@@ -49,25 +49,7 @@ struct Battle : BenchBattle {
 };
 
 void Run(benchmark::State& state, bool headless, bool spriteGroup) {
-    engine::Debug::SetConsoleEnabled(false);
-    {
-        engine::TestHost host;
-        if (headless) {
-            host.EnableHeadlessRendering(kWidth, kHeight);
-        } else {
-            host.EnableNullRendering(kWidth, kHeight);
-        }
-        Battle battle;
-        if (!battle.Start(host, spriteGroup)) {
-            state.SkipWithError("the battle did not start with the chosen renderer");
-            battle.Close();
-            return;
-        }
-        for (auto _ : state)
-            host.Frame();
-        battle.Close();
-    }
-    engine::Debug::SetConsoleEnabled(true);
+    RunBattleFrames<Battle>(state, headless, spriteGroup, kWidth, kHeight);
 }
 
 void BM_SpriteGroupUnitsHeadless(benchmark::State& state) {
