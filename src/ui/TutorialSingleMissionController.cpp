@@ -257,6 +257,25 @@ void TutorialSingleMissionController::OnMissionUnloaded() {
     if (initialRan && !_atEndScreen) ClosePanel();
 }
 
+void TutorialSingleMissionController::LiftCounter(engine::GameObject* panel) {
+    if (panel == nullptr) return;
+    panel->SetActive(true);
+    if (WindowController* host = WindowController::instance.get()) {
+        host->ShowInOverlay(panel, false);
+        _liftedPanel = true;
+    }
+    ShowArrow(panel, 180);
+}
+
+void TutorialSingleMissionController::DropCounter() {
+    HideArrow();
+    if (WindowController* host = WindowController::instance.get()) host->HideOverlay();
+    _liftedPanel = false;
+    _blocker.reset();
+    Pause(false);
+    ClosePanel();
+}
+
 void TutorialSingleMissionController::AddBlocker(const std::shared_ptr<StepState>& state) {
     state->clickedOnBlocker = false;
     UIController* ui = Ui();
@@ -335,26 +354,13 @@ engine::Routine TutorialSingleMissionController::_TutorialStep1(std::shared_ptr<
     Track("NEW_TUTORIAL_CLICK_AFTER_SECOND_DIALOGUE");
     Pause(true);
     if (CameraController* camera = CameraController::instance.get()) camera->ZoomCameraToDefault(2);
-    if (GameOverlayWindowCtrl* overlay = Overlay(); overlay && overlay->CourageResourcePanel) {
-        engine::GameObject* panel = overlay->CourageResourcePanel.get();
-        panel->SetActive(true);
-        if (WindowController* host = WindowController::instance.get()) {
-            host->ShowInOverlay(panel, false);
-            _liftedPanel = true;
-        }
-        ShowArrow(panel, 180);
-    }
+    if (GameOverlayWindowCtrl* overlay = Overlay()) LiftCounter(overlay->CourageResourcePanel.get());
     AddBlocker(s);
     OpenPanel(Panel::COURAGE_POINTS_MESSAGE);
     co_await WaitUntil([st] { return st->clickedOnBlocker; });
 
     // 10.
-    HideArrow();
-    if (WindowController* host = WindowController::instance.get()) host->HideOverlay();
-    _liftedPanel = false;
-    _blocker.reset();
-    Pause(false);
-    ClosePanel();
+    DropCounter();
     co_await WaitUntil([] { return OccupiedTrench() == 0; });
 
     // 11 to 13.
@@ -442,26 +448,13 @@ engine::Routine TutorialSingleMissionController::_TutorialStep1(std::shared_ptr<
     // 22, 23: the rage counter, as the courage one.
     co_await WaitForSeconds(2);
     Pause(true);
-    if (GameOverlayWindowCtrl* overlay = Overlay(); overlay && overlay->RagePointsResourcePanel) {
-        engine::GameObject* panel = overlay->RagePointsResourcePanel.get();
-        panel->SetActive(true);
-        if (WindowController* host = WindowController::instance.get()) {
-            host->ShowInOverlay(panel, false);
-            _liftedPanel = true;
-        }
-        ShowArrow(panel, 180);
-    }
+    if (GameOverlayWindowCtrl* overlay = Overlay()) LiftCounter(overlay->RagePointsResourcePanel.get());
     AddBlocker(s);
     OpenPanel(Panel::RAGE_POINTS_MESSAGE);
     co_await WaitUntil([st] { return st->clickedOnBlocker; });
 
     // 24.
-    HideArrow();
-    if (WindowController* host = WindowController::instance.get()) host->HideOverlay();
-    _liftedPanel = false;
-    _blocker.reset();
-    Pause(false);
-    ClosePanel();
+    DropCounter();
     co_await WaitForSeconds(2);
 
     // 25, 26: the second trench's button.

@@ -72,6 +72,10 @@ private:
     engine::Routine _TutorialStep1(std::shared_ptr<StepState> state);
     engine::Routine _PlayTutorialBoosterStep1();
     void AddBlocker(const std::shared_ptr<StepState>& state);
+    // A counter's card: the counter shown above the dim with the arrow under it; then the arrow, the
+    // lifted counter and the blocker go, the battle runs on and the panel closes.
+    void LiftCounter(engine::GameObject* panel);
+    void DropCounter();
 
     engine::RoutineHandle _initialCoroutine;
     engine::TimerHandle _boosterTimer;
